@@ -1,0 +1,67 @@
+#ifndef BOARDCATALOGUE_H
+#define BOARDCATALOGUE_H
+
+#include <QString>
+#include <QStringList>
+
+#include "window.h"
+
+// Everything the client knows about each of the seven boards, keyed by the
+// board index 1 … 7 that MainWindow keeps in selectedBoard. Every
+// board-dependent decision of the client reads this one table.
+struct BoardInfo
+{
+    int index;
+    QString choiceName;  // board button text after choosing the board
+    QString switchName;  // board button text after a language switch
+    QString folder;      // folder under the language root
+
+    // Panel lists, indexed by englishMode (0 Chinese, 1 English).
+    Window::Layout firmwareLayout[2];
+    Window::Layout uiLayout[2];
+    Window::Layout moduleLayout[2];
+
+    // Screen-size folder per firmware / screen-UI choice 1 … n.
+    QStringList sizeFolders;
+    // Screen-UI packages come as the three styles Tradition / Colourful / Blue.
+    bool uiStyleFolders;
+    // Screen-UI choice that has its own notes and no files (0 = none).
+    int uiNotesOnlyChoice;
+    // Board picture of the screen-UI page: "vorla " / "vorlaEnglish " + stem + ".png".
+    QString pictureStem;
+    QString notesOnlyPictureStem;
+
+    // Module folder per module choice 1 … 8 (empty = not offered).
+    QStringList moduleFolders;
+
+    // Parameter templates under folder + "/setting/"; the second is empty for
+    // a one-template board.
+    QString firstTemplate;
+    QString secondTemplate;
+    // Tab titles, indexed by englishMode.
+    QString firstTabTitle[2];
+    QString secondTabTitle[2];
+    // Minimum heights of the two parameter views (0 = left unset).
+    int firstViewHeight;
+    int secondViewHeight;
+
+    bool hasSecondTemplate() const { return !secondTemplate.isEmpty(); }
+    QString templatePath(const QString &file) const { return folder + "/setting/" + file; }
+    QString introductionPage() const { return folder + "/presentation/controlInfo.htm"; }
+    // Screen-UI picture for a choice (1 … n).
+    QString picture(int choice, bool english) const;
+};
+
+namespace BoardCatalogue {
+
+constexpr int boardCount = 7;
+
+// The board with index 1 … 7, or nullptr for any other index.
+const BoardInfo *board(int index);
+
+// Board button text after a language switch, for any selectedBoard value.
+QString switchName(int index, bool english);
+
+} // namespace BoardCatalogue
+
+#endif // BOARDCATALOGUE_H

@@ -1,0 +1,6 @@
+#include "clientmain.h"
+
+int main(int argc, char *argv[])
+{
+    return runClient(argc, argv);
+}

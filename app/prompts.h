@@ -1,0 +1,32 @@
+#ifndef PROMPTS_H
+#define PROMPTS_H
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// Every modal message box and file dialog of the client goes through the
+// current Prompts object, so that tests can answer them without a person.
+// The default object shows the real dialogs.
+class Prompts
+{
+public:
+    virtual ~Prompts();
+
+    // A message box with no default button; returns the button that closed it.
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
+                                                const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons);
+    // Empty when the user cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter);
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter);
+
+    static Prompts *current();
+    // Makes prompts current (not owned); nullptr restores the real dialogs.
+    static void install(Prompts *prompts);
+};
+
+#endif // PROMPTS_H

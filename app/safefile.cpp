@@ -1,0 +1,84 @@
+#include "safefile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace SafeFile {
+
+namespace {
+
+const qint64 chunkSize = 256 * 1024;
+
+bool fail(const QString &why, QString *error)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+QString reason(const QString &path, const QFileDevice &file)
+{
+    return QStringLiteral("%1: %2").arg(path, file.errorString());
+}
+
+bool openForSaving(QSaveFile *file, QString *error)
+{
+    file->setDirectWriteFallback(false);
+    return file->open(QIODevice::WriteOnly)
+            || fail(reason(file->fileName(), *file), error);
+}
+
+bool commit(QSaveFile *file, QString *error)
+{
+    return file->commit() || fail(reason(file->fileName(), *file), error);
+}
+
+} // namespace
+
+bool write(const QString &path, const QByteArray &data, QString *error)
+{
+    QSaveFile file(path);
+    if (!openForSaving(&file, error))
+        return false;
+    // An uncommitted save file is discarded when it goes out of scope.
+    if (file.write(data) != data.size())
+        return fail(reason(path, file), error);
+    return commit(&file, error);
+}
+
+CopyResult copy(const QString &source, const QString &destination,
+                const std::function<bool(qint64, qint64)> &progress, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        fail(reason(source, in), error);
+        return CopyResult::Failed;
+    }
+    QSaveFile out(destination);
+    if (!openForSaving(&out, error))
+        return CopyResult::Failed;
+
+    const qint64 total = in.size();
+    qint64 done = 0;
+    for (;;) {
+        const QByteArray chunk = in.read(chunkSize);
+        if (in.error() != QFileDevice::NoError) {
+            fail(reason(source, in), error);
+            return CopyResult::Failed;
+        }
+        if (chunk.isEmpty())
+            break;
+        if (out.write(chunk) != chunk.size()) {
+            fail(reason(destination, out), error);
+            return CopyResult::Failed;
+        }
+        done += chunk.size();
+        if (progress && !progress(done, total)) {
+            out.cancelWriting();
+            return CopyResult::Cancelled;
+        }
+    }
+    return commit(&out, error) ? CopyResult::Copied : CopyResult::Failed;
+}
+
+} // namespace SafeFile

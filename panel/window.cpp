@@ -1,0 +1,162 @@
+#include "window.h"
+#include "ui_window.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+const QString selectedLook = QStringLiteral(
+    "QPushButton {border-image: url(:/Images/Image/talk.png); background-color: rgb(0,0,0) }");
+const QString neutralLook = QStringLiteral("QPushButton {}");
+
+using Signal = void (Window::*)();
+
+// A caption that makes a button report something other than its number.
+struct TextTest
+{
+    QString text;
+    Signal signal;
+};
+
+std::array<QPushButton *, PanelLists::positionCount> positionButtons(const Ui::Window &ui)
+{
+    return {ui.pushButton_2, ui.pushButton_3, ui.pushButton_4, ui.pushButton_5,
+            ui.pushButton_6, ui.pushButton, ui.pushButton_7, ui.pushButton_8};
+}
+
+void setLooks(const Ui::Window &ui, const QPushButton *selected)
+{
+    for (QPushButton *button : positionButtons(ui))
+        button->setStyleSheet(button == selected ? selectedLook : neutralLook);
+}
+
+// Highlights the clicked button and emits the signal of the first test its
+// caption passes, else its number signal. The highlight comes first so that
+// a receiver resetting the looks has the last word.
+void choose(Window *panel, const Ui::Window &ui, QPushButton *clicked,
+            std::initializer_list<TextTest> tests, Signal numberSignal)
+{
+    const QString caption = clicked->text();
+    Signal signal = numberSignal;
+    for (const TextTest &test : tests) {
+        if (caption == test.text) {
+            signal = test.signal;
+            break;
+        }
+    }
+    setLooks(ui, clicked);
+    emit (panel->*signal)();
+}
+
+} // namespace
+
+Window::Window(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Window)
+{
+    ui->setupUi(this);
+    // No window type: the panel is drawn inside its parent, not as a dialog.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    ui->label_2->setGeometry(0, 0, 0, 0);
+    ui->label->setGeometry(0, 0, 180, 730);
+}
+
+Window::~Window()
+{
+    delete ui;
+}
+
+void Window::resetButtonStyles()
+{
+    setLooks(*ui, nullptr);
+}
+
+void Window::showList(const PanelList &list)
+{
+    ui->label_2->setGeometry(list.arrow);
+    const auto buttons = positionButtons(*ui);
+    for (int i = 0; i < PanelLists::positionCount; ++i) {
+        const QRect full = PanelLists::positionRect(i + 1);
+        const bool shown = list.shown.at(i);
+        buttons[i]->setGeometry(shown ? full : QRect(full.topLeft(), QSize(0, 0)));
+        buttons[i]->setText(shown ? list.texts.at(i) : QString());
+    }
+}
+
+void Window::on_pushButton_2_clicked()
+{
+    choose(this, *ui, ui->pushButton_2,
+           {{QStringLiteral("中文"), &Window::Chinese}, {QStringLiteral("VorLa R"), &Window::vorlaR}},
+           &Window::oneSignal);
+}
+
+void Window::on_pushButton_3_clicked()
+{
+    choose(this, *ui, ui->pushButton_3,
+           {{QStringLiteral("English"), &Window::English}, {QStringLiteral("VorLa M"), &Window::vorlaM}},
+           &Window::twoSignal);
+}
+
+void Window::on_pushButton_4_clicked()
+{
+    choose(this, *ui, ui->pushButton_4, {{QStringLiteral("VorLa M lite"), &Window::vorlaMLite}},
+           &Window::threeSignal);
+}
+
+void Window::on_pushButton_5_clicked()
+{
+    choose(this, *ui, ui->pushButton_5, {{QStringLiteral("VorLa M pro(407)"), &Window::vorlaMPro407}},
+           &Window::fourSignal);
+}
+
+void Window::on_pushButton_clicked()
+{
+    choose(this, *ui, ui->pushButton,
+           {{QStringLiteral("VorLa M pro X(446)"), &Window::vorlaMProX446}}, &Window::sixSignal);
+}
+
+void Window::on_pushButton_7_clicked()
+{
+    choose(this, *ui, ui->pushButton_7,
+           {{QStringLiteral("VorLa M pro X(407)"), &Window::vorlaMProX407}}, &Window::sevenSignal);
+}
+
+void Window::on_pushButton_8_clicked()
+{
+    choose(this, *ui, ui->pushButton_8, {}, &Window::eightSignal);
+}
+
+void Window::on_pushButton_6_clicked()
+{
+    choose(this, *ui, ui->pushButton_6, {{QStringLiteral("VorLa M pro(446)"), &Window::vorlaMPro446}},
+           &Window::fiveSignal);
+}
+
+void Window::boardLayout() { showList(PanelLists::boardList()); }
+void Window::languageLayout() { showList(PanelLists::languageList()); }
+
+void Window::firmwareLayout1English() { showList(PanelLists::screenList(ScreenSet::One, ScreenListKind::Firmware, true)); }
+void Window::firmwareLayout3English() { showList(PanelLists::screenList(ScreenSet::Three, ScreenListKind::Firmware, true)); }
+void Window::firmwareLayout4English() { showList(PanelLists::screenList(ScreenSet::Four, ScreenListKind::Firmware, true)); }
+void Window::firmwareLayout1Chinese() { showList(PanelLists::screenList(ScreenSet::One, ScreenListKind::Firmware, false)); }
+void Window::firmwareLayout3Chinese() { showList(PanelLists::screenList(ScreenSet::Three, ScreenListKind::Firmware, false)); }
+void Window::firmwareLayout4Chinese() { showList(PanelLists::screenList(ScreenSet::Four, ScreenListKind::Firmware, false)); }
+
+void Window::uiLayout1English() { showList(PanelLists::screenList(ScreenSet::One, ScreenListKind::ScreenUi, true)); }
+void Window::uiLayout3English() { showList(PanelLists::screenList(ScreenSet::Three, ScreenListKind::ScreenUi, true)); }
+void Window::uiLayout4English() { showList(PanelLists::screenList(ScreenSet::Four, ScreenListKind::ScreenUi, true)); }
+void Window::uiLayout1Chinese() { showList(PanelLists::screenList(ScreenSet::One, ScreenListKind::ScreenUi, false)); }
+void Window::uiLayout3Chinese() { showList(PanelLists::screenList(ScreenSet::Three, ScreenListKind::ScreenUi, false)); }
+void Window::uiLayout4Chinese() { showList(PanelLists::screenList(ScreenSet::Four, ScreenListKind::ScreenUi, false)); }
+
+void Window::moduleLayoutREnglish() { showList(PanelLists::moduleList(ModuleSet::R, true)); }
+void Window::moduleLayoutMEnglish() { showList(PanelLists::moduleList(ModuleSet::M, true)); }
+void Window::moduleLayoutMLiteEnglish() { showList(PanelLists::moduleList(ModuleSet::MLite, true)); }
+void Window::moduleLayoutMProEnglish() { showList(PanelLists::moduleList(ModuleSet::MPro, true)); }
+void Window::moduleLayoutMProXEnglish() { showList(PanelLists::moduleList(ModuleSet::MProX, true)); }
+void Window::moduleLayoutRChinese() { showList(PanelLists::moduleList(ModuleSet::R, false)); }
+void Window::moduleLayoutMChinese() { showList(PanelLists::moduleList(ModuleSet::M, false)); }
+void Window::moduleLayoutMLiteChinese() { showList(PanelLists::moduleList(ModuleSet::MLite, false)); }
+void Window::moduleLayoutMProChinese() { showList(PanelLists::moduleList(ModuleSet::MPro, false)); }
+void Window::moduleLayoutMProXChinese() { showList(PanelLists::moduleList(ModuleSet::MProX, false)); }

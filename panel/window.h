@@ -1,0 +1,88 @@
+#ifndef WINDOW_H
+#define WINDOW_H
+
+#include <QDialog>
+
+#include "panellists.h"
+
+namespace Ui {
+class Window;
+}
+
+// The selector panel: a frameless column of up to eight choice buttons drawn
+// inside the main window. It keeps no mode of its own; which signal a click
+// emits depends only on the clicked button's current text.
+class Window : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using Layout = void (Window::*)();
+
+    explicit Window(QWidget *parent = nullptr);
+    ~Window() override;
+
+    void resetButtonStyles();
+
+    // Places the arrow, the eight rectangles and the eight texts of one list.
+    void showList(const PanelList &list);
+
+    void boardLayout();
+    void languageLayout();
+    void firmwareLayout1English();
+    void firmwareLayout3English();
+    void firmwareLayout4English();
+    void firmwareLayout1Chinese();
+    void firmwareLayout3Chinese();
+    void firmwareLayout4Chinese();
+    void uiLayout1English();
+    void uiLayout3English();
+    void uiLayout4English();
+    void uiLayout1Chinese();
+    void uiLayout3Chinese();
+    void uiLayout4Chinese();
+    void moduleLayoutREnglish();
+    void moduleLayoutMEnglish();
+    void moduleLayoutMLiteEnglish();
+    void moduleLayoutMProEnglish();
+    void moduleLayoutMProXEnglish();
+    void moduleLayoutRChinese();
+    void moduleLayoutMChinese();
+    void moduleLayoutMLiteChinese();
+    void moduleLayoutMProChinese();
+    void moduleLayoutMProXChinese();
+
+signals:
+    void Chinese();
+    void vorlaR();
+    void vorlaM();
+    void English();
+    void vorlaMLite();
+    void vorlaMPro407();
+    void vorlaMPro446();
+    void vorlaMProX407();
+    void vorlaMProX446();
+    void eightSignal();
+    void sevenSignal();
+    void sixSignal();
+    void fiveSignal();
+    void fourSignal();
+    void threeSignal();
+    void twoSignal();
+    void oneSignal();
+
+private slots:
+    void on_pushButton_2_clicked();
+    void on_pushButton_3_clicked();
+    void on_pushButton_4_clicked();
+    void on_pushButton_5_clicked();
+    void on_pushButton_clicked();
+    void on_pushButton_7_clicked();
+    void on_pushButton_8_clicked();
+    void on_pushButton_6_clicked();
+
+private:
+    Ui::Window *ui;
+};
+
+#endif // WINDOW_H

@@ -1,0 +1,36 @@
+#ifndef DATAOBJECT_H
+#define DATAOBJECT_H
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+// One string of a DataObject list with its position, as the declarative page
+// reads it (modelData.data, modelData.index).
+class arrayData
+{
+    Q_GADGET
+    Q_PROPERTY(QString data MEMBER data)
+    Q_PROPERTY(int index MEMBER index)
+
+public:
+    QString data;
+    int index = 0;
+};
+Q_DECLARE_METATYPE(arrayData)
+
+// A string list handed to the declarative page as a context property.
+class DataObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DataObject(QObject *parent = nullptr);
+
+    Q_INVOKABLE QVariantList getmylist();
+    void setmylist(const QStringList &list);
+
+    QStringList mylist;
+};
+
+#endif // DATAOBJECT_H

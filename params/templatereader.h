@@ -1,0 +1,33 @@
+#ifndef TEMPLATEREADER_H
+#define TEMPLATEREADER_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A parameter template as three parallel lists. For records k = 0 .. N-1:
+// texts[2k] is the comment block (each comment line followed by "\r\n"),
+// texts[2k+1] the head, values[k] the value, flags[k] "true" for a parameter
+// the template switches off with "~" (its head then starts with ";").
+struct ParameterTemplate
+{
+    QStringList texts;
+    QStringList values;
+    QStringList flags;
+    QByteArray codec = "UTF-8"; // the export writes the encoding it was read in
+};
+
+namespace TemplateReader {
+
+// A record is a run of comment lines (";") directly followed by a parameter
+// line ("M" or "~"); every other line is ignored and cuts a run.
+ParameterTemplate parse(const QString &text);
+ParameterTemplate parseBytes(const QByteArray &bytes);
+
+enum class ReadStatus { Read, EmptyPath, CannotOpen };
+// Leaves *out empty unless the file was read.
+ReadStatus readFile(const QString &path, ParameterTemplate *out);
+
+} // namespace TemplateReader
+
+#endif // TEMPLATEREADER_H

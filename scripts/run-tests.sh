@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the normal suite, under a virtual
+# display when there is none.
+#   scripts/run-tests.sh            everything
+#   scripts/run-tests.sh --quick    the normal suite only
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+"$top/scripts/setup.sh" --tests
+
+# The web engine refuses to start as root with its sandbox on; the tests
+# alone turn it off.
+export QTWEBENGINE_DISABLE_SANDBOX=1
+export CTEST_OUTPUT_ON_FAILURE=1
+export XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+
+with_display() {
+    if [[ -n "${DISPLAY:-}" ]]; then
+        "$@"
+    else
+        xvfb-run -a -s "-screen 0 1600x1200x24" "$@"
+    fi
+}
+
+suite() { # build dir, extra cmake arguments...
+    local dir=$1
+    shift
+    cmake -S "$top" -B "$dir" -DVORLA_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+    (cd "$dir" && with_display ctest -j"$jobs" --timeout 900)
+}
+
+echo "== normal suite"
+suite "$top/build-tests"
+[[ "${1:-}" == "--quick" ]] && exit 0
+echo "all stages passed"

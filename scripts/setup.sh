@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the client needs to build and run (and, with
+# --tests, to test) that are not installed yet. Uses sudo when not root.
+set -euo pipefail
+
+packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev
+    qml-module-qtquick-controls qml-module-qtquick2 qml-module-qtquick-layouts
+    qml-module-qtquick-window2 qml-module-qtquick-privatewidgets qml-module-qtquick-dialogs
+    fonts-noto-cjk libgl1-mesa-dri)
+if [[ "${1:-}" == "--tests" ]]; then
+    packages+=(xvfb xauth xdotool clang libclang-rt-14-dev dpkg-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

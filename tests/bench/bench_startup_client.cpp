@@ -1,0 +1,23 @@
+// The client as it starts for a user, reporting when its start page is ready.
+#include <QApplication>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include "benchprobe.h"
+#include "clientmain.h"
+
+static void armProbe()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *view = window->findChild<QWebEngineView *>())
+                reportWhenLoaded(view);
+        }
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(armProbe)
+
+int main(int argc, char *argv[])
+{
+    return runClient(argc, argv);
+}

@@ -1,0 +1,126 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+RecordingPrompts::RecordingPrompts()
+{
+    Prompts::install(this);
+}
+
+RecordingPrompts::~RecordingPrompts()
+{
+    Prompts::install(nullptr);
+}
+
+QMessageBox::StandardButton RecordingPrompts::message(QWidget *, QMessageBox::Icon icon,
+                                                      const QString &title, const QString &text,
+                                                      QMessageBox::StandardButtons buttons)
+{
+    PromptCall call;
+    call.kind = PromptCall::Message;
+    call.icon = icon;
+    call.title = title;
+    call.text = text;
+    call.buttons = buttons;
+    calls.append(call);
+    if (whileOpen)
+        whileOpen(call);
+    if (messageAnswer != QMessageBox::NoButton)
+        return messageAnswer;
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
+        if (buttons & button)
+            return button;
+    }
+    return QMessageBox::NoButton;
+}
+
+QString RecordingPrompts::openFileName(QWidget *, const QString &caption, const QString &dir,
+                                       const QString &filter)
+{
+    PromptCall call;
+    call.kind = PromptCall::OpenFile;
+    call.title = caption;
+    call.dir = dir;
+    call.filter = filter;
+    return answerFile(call);
+}
+
+QString RecordingPrompts::saveFileName(QWidget *, const QString &caption, const QString &dir,
+                                       const QString &filter)
+{
+    PromptCall call;
+    call.kind = PromptCall::SaveFile;
+    call.title = caption;
+    call.dir = dir;
+    call.filter = filter;
+    return answerFile(call);
+}
+
+QString RecordingPrompts::answerFile(const PromptCall &call)
+{
+    calls.append(call);
+    if (whileOpen)
+        whileOpen(call);
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QList<PromptCall> RecordingPrompts::take()
+{
+    QList<PromptCall> taken;
+    taken.swap(calls);
+    return taken;
+}
+
+void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutMs)
+{
+    auto *timer = new QTimer;
+    auto *elapsed = new int(0);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, elapsed, handler, timeoutMs] {
+        *elapsed += timer->interval();
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal && *elapsed < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
+        if (modal)
+            handler(modal);
+    });
+    timer->start();
+}
+
+QString FixtureTree::root()
+{
+    return QCoreApplication::applicationDirPath() + "/data";
+}
+
+void FixtureTree::clear()
+{
+    const QFileInfo info(root());
+    if (info.isSymLink())
+        QFile::remove(root());
+    else if (info.exists())
+        QDir(root()).removeRecursively();
+}
+
+void FixtureTree::useSample()
+{
+    clear();
+    QFile::link(QStringLiteral(VORLA_SAMPLE_DATA), root());
+}
+
+void FixtureTree::write(const QString &relativePath, const QByteArray &bytes)
+{
+    if (QFileInfo(root()).isSymLink())
+        qFatal("the sample tree is read-only; clear() before writing fixtures");
+    const QString path = root() + "/vorla/" + relativePath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+}

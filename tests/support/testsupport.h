@@ -1,0 +1,85 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+#include "prompts.h"
+
+// A test main for tests that show widgets: the declarative views and the web
+// view need the shared GL context set before the application exists.
+#define VORLA_TEST_MAIN(TestObject)                                                                \
+    int main(int argc, char *argv[])                                                              \
+    {                                                                                              \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
+        QApplication app(argc, argv);                                                              \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// One modal prompt the client asked for.
+struct PromptCall
+{
+    enum Kind { Message, OpenFile, SaveFile };
+    Kind kind = Message;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;   // message title or dialog caption
+    QString text;    // message text
+    QMessageBox::StandardButtons buttons;
+    QString dir;     // file dialog start directory
+    QString filter;  // file dialog filter
+};
+
+// Answers every prompt without a person and records what was asked. Installed
+// for its lifetime. File dialogs take their answers from fileAnswers in order
+// (an empty string, or no answer left, means cancel).
+class RecordingPrompts : public Prompts
+{
+public:
+    RecordingPrompts();
+    ~RecordingPrompts() override;
+
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
+                                        const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                         const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                         const QString &filter) override;
+
+    // Returns the calls so far and forgets them.
+    QList<PromptCall> take();
+
+    QList<PromptCall> calls;
+    QStringList fileAnswers;
+    // NoButton answers a message box with its first button.
+    QMessageBox::StandardButton messageAnswer = QMessageBox::NoButton;
+    // Runs while a prompt is open, e.g. to change files behind the dialog.
+    std::function<void(const PromptCall &)> whileOpen;
+
+private:
+    QString answerFile(const PromptCall &call);
+};
+
+// Calls handler with the next modal widget that opens (a real message box or
+// dialog) from inside its event loop, e.g. to read it and click a button.
+void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutMs = 20000);
+
+// The data tree beside the running test executable: appDir + "/data".
+namespace FixtureTree {
+QString root();
+// Removes the tree (a link to the sample tree is unlinked, never followed).
+void clear();
+// Makes the tree a link to the repository's sample tree, for reading only.
+void useSample();
+// Writes a file under appDir + "/data/vorla/" (folders are created).
+void write(const QString &relativePath, const QByteArray &bytes);
+} // namespace FixtureTree
+
+#endif // TESTSUPPORT_H
