@@ -114,17 +114,27 @@ private:
     void warnCannotOpen();
 
     // navigation.cpp
+    // A board's Chinese / English variants of one panel list.
+    using PanelLayouts = Window::Layout (BoardInfo::*)[2];
     void chooseBoard(int index);
     void resetSidePanel();
     void restoreSideButtonLooks();
+    void closeListsButFirmware();
     void collapseContentPages();
-    void toggleSidePanel(bool &ownFlag, const Window::Layout BoardInfo::*layouts,
-                         QWidget *sideButton);
+    void toggleTopBarList(bool &ownFlag, const QRect &openGeometry, Window::Layout layout);
+    void toggleSidePanel(bool &ownFlag, PanelLayouts layouts, QWidget *sideButton,
+                         const char *normalLook);
     void switchLanguage(bool english);
     void updateGetButtonImages();
 
     // parameterspage.cpp
+    struct ParameterView;
+    ParameterView parameterView(int view);
+    void readTemplateInto(const ParameterView &view, const QString &path);
     void showParameterViews(const BoardInfo &board);
+    void showLists(const ParameterView &view);
+    void storeValue(const ParameterView &view, int index, const QString &data);
+    void switchParameter(const ParameterView &view, int record, bool on);
     void exportParameters(int view);
 
     // infopages.cpp

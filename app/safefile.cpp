@@ -28,6 +28,19 @@ bool openForSaving(QSaveFile *file, QString *error)
             || fail(reason(file->fileName(), *file), error);
 }
 
+// A write that runs out of space returns short without an error; writing the
+// rest then fails with the system's reason.
+bool writeAll(QSaveFile *file, const QByteArray &data, QString *error)
+{
+    for (qint64 written = 0; written < data.size();) {
+        const qint64 n = file->write(data.constData() + written, data.size() - written);
+        if (n <= 0)
+            return fail(reason(file->fileName(), *file), error);
+        written += n;
+    }
+    return true;
+}
+
 bool commit(QSaveFile *file, QString *error)
 {
     return file->commit() || fail(reason(file->fileName(), *file), error);
@@ -41,9 +54,7 @@ bool write(const QString &path, const QByteArray &data, QString *error)
     if (!openForSaving(&file, error))
         return false;
     // An uncommitted save file is discarded when it goes out of scope.
-    if (file.write(data) != data.size())
-        return fail(reason(path, file), error);
-    return commit(&file, error);
+    return writeAll(&file, data, error) && commit(&file, error);
 }
 
 CopyResult copy(const QString &source, const QString &destination,
@@ -68,10 +79,8 @@ CopyResult copy(const QString &source, const QString &destination,
         }
         if (chunk.isEmpty())
             break;
-        if (out.write(chunk) != chunk.size()) {
-            fail(reason(destination, out), error);
+        if (!writeAll(&out, chunk, error))
             return CopyResult::Failed;
-        }
         done += chunk.size();
         if (progress && !progress(done, total)) {
             out.cancelWriting();

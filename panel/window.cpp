@@ -11,6 +11,11 @@ const QString selectedLook = QStringLiteral(
 const QString neutralLook = QStringLiteral("QPushButton {}");
 
 using Signal = void (Window::*)();
+using PanelLists::moduleList;
+using PanelLists::screenList;
+
+constexpr bool inEnglish = true;
+constexpr bool inChinese = false;
 
 // A caption that makes a button report something other than its number.
 struct TextTest
@@ -136,27 +141,27 @@ void Window::on_pushButton_6_clicked()
 void Window::boardLayout() { showList(PanelLists::boardList()); }
 void Window::languageLayout() { showList(PanelLists::languageList()); }
 
-void Window::firmwareLayout1English() { showList(PanelLists::screenList(ScreenSet::One, ScreenListKind::Firmware, true)); }
-void Window::firmwareLayout3English() { showList(PanelLists::screenList(ScreenSet::Three, ScreenListKind::Firmware, true)); }
-void Window::firmwareLayout4English() { showList(PanelLists::screenList(ScreenSet::Four, ScreenListKind::Firmware, true)); }
-void Window::firmwareLayout1Chinese() { showList(PanelLists::screenList(ScreenSet::One, ScreenListKind::Firmware, false)); }
-void Window::firmwareLayout3Chinese() { showList(PanelLists::screenList(ScreenSet::Three, ScreenListKind::Firmware, false)); }
-void Window::firmwareLayout4Chinese() { showList(PanelLists::screenList(ScreenSet::Four, ScreenListKind::Firmware, false)); }
+void Window::firmwareLayout1English() { showList(screenList(ScreenSet::One, ScreenListKind::Firmware, inEnglish)); }
+void Window::firmwareLayout3English() { showList(screenList(ScreenSet::Three, ScreenListKind::Firmware, inEnglish)); }
+void Window::firmwareLayout4English() { showList(screenList(ScreenSet::Four, ScreenListKind::Firmware, inEnglish)); }
+void Window::firmwareLayout1Chinese() { showList(screenList(ScreenSet::One, ScreenListKind::Firmware, inChinese)); }
+void Window::firmwareLayout3Chinese() { showList(screenList(ScreenSet::Three, ScreenListKind::Firmware, inChinese)); }
+void Window::firmwareLayout4Chinese() { showList(screenList(ScreenSet::Four, ScreenListKind::Firmware, inChinese)); }
 
-void Window::uiLayout1English() { showList(PanelLists::screenList(ScreenSet::One, ScreenListKind::ScreenUi, true)); }
-void Window::uiLayout3English() { showList(PanelLists::screenList(ScreenSet::Three, ScreenListKind::ScreenUi, true)); }
-void Window::uiLayout4English() { showList(PanelLists::screenList(ScreenSet::Four, ScreenListKind::ScreenUi, true)); }
-void Window::uiLayout1Chinese() { showList(PanelLists::screenList(ScreenSet::One, ScreenListKind::ScreenUi, false)); }
-void Window::uiLayout3Chinese() { showList(PanelLists::screenList(ScreenSet::Three, ScreenListKind::ScreenUi, false)); }
-void Window::uiLayout4Chinese() { showList(PanelLists::screenList(ScreenSet::Four, ScreenListKind::ScreenUi, false)); }
+void Window::uiLayout1English() { showList(screenList(ScreenSet::One, ScreenListKind::ScreenUi, inEnglish)); }
+void Window::uiLayout3English() { showList(screenList(ScreenSet::Three, ScreenListKind::ScreenUi, inEnglish)); }
+void Window::uiLayout4English() { showList(screenList(ScreenSet::Four, ScreenListKind::ScreenUi, inEnglish)); }
+void Window::uiLayout1Chinese() { showList(screenList(ScreenSet::One, ScreenListKind::ScreenUi, inChinese)); }
+void Window::uiLayout3Chinese() { showList(screenList(ScreenSet::Three, ScreenListKind::ScreenUi, inChinese)); }
+void Window::uiLayout4Chinese() { showList(screenList(ScreenSet::Four, ScreenListKind::ScreenUi, inChinese)); }
 
-void Window::moduleLayoutREnglish() { showList(PanelLists::moduleList(ModuleSet::R, true)); }
-void Window::moduleLayoutMEnglish() { showList(PanelLists::moduleList(ModuleSet::M, true)); }
-void Window::moduleLayoutMLiteEnglish() { showList(PanelLists::moduleList(ModuleSet::MLite, true)); }
-void Window::moduleLayoutMProEnglish() { showList(PanelLists::moduleList(ModuleSet::MPro, true)); }
-void Window::moduleLayoutMProXEnglish() { showList(PanelLists::moduleList(ModuleSet::MProX, true)); }
-void Window::moduleLayoutRChinese() { showList(PanelLists::moduleList(ModuleSet::R, false)); }
-void Window::moduleLayoutMChinese() { showList(PanelLists::moduleList(ModuleSet::M, false)); }
-void Window::moduleLayoutMLiteChinese() { showList(PanelLists::moduleList(ModuleSet::MLite, false)); }
-void Window::moduleLayoutMProChinese() { showList(PanelLists::moduleList(ModuleSet::MPro, false)); }
-void Window::moduleLayoutMProXChinese() { showList(PanelLists::moduleList(ModuleSet::MProX, false)); }
+void Window::moduleLayoutREnglish() { showList(moduleList(ModuleSet::R, inEnglish)); }
+void Window::moduleLayoutMEnglish() { showList(moduleList(ModuleSet::M, inEnglish)); }
+void Window::moduleLayoutMLiteEnglish() { showList(moduleList(ModuleSet::MLite, inEnglish)); }
+void Window::moduleLayoutMProEnglish() { showList(moduleList(ModuleSet::MPro, inEnglish)); }
+void Window::moduleLayoutMProXEnglish() { showList(moduleList(ModuleSet::MProX, inEnglish)); }
+void Window::moduleLayoutRChinese() { showList(moduleList(ModuleSet::R, inChinese)); }
+void Window::moduleLayoutMChinese() { showList(moduleList(ModuleSet::M, inChinese)); }
+void Window::moduleLayoutMLiteChinese() { showList(moduleList(ModuleSet::MLite, inChinese)); }
+void Window::moduleLayoutMProChinese() { showList(moduleList(ModuleSet::MPro, inChinese)); }
+void Window::moduleLayoutMProXChinese() { showList(moduleList(ModuleSet::MProX, inChinese)); }

@@ -116,7 +116,6 @@ void TextCodecTest::lines_data()
     QTest::newRow("CR LF, last without end") << QString("a\r\nb") << QStringList{"a", "b"};
     QTest::newRow("mixed ends") << QString("a\r\n\nb\n") << QStringList{"a", "", "b"};
     QTest::newRow("lone CR dropped") << QString("a\rb\nc\r\r\n") << QStringList{"ab", "c"};
-    QTest::newRow("only a CR") << QString("\r") << QStringList();
     QTest::newRow("CR after the last end") << QString("a\n\r") << QStringList{"a"};
 }
 

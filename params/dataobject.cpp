@@ -1,0 +1,26 @@
+#include "dataobject.h"
+
+DataObject::DataObject(QObject *parent)
+    : QObject(parent)
+{
+    // The page reads modelData.data / modelData.index; registering again is harmless.
+    qRegisterMetaType<arrayData>("arrayData");
+}
+
+QVariantList DataObject::getmylist()
+{
+    QVariantList list;
+    list.reserve(mylist.size());
+    for (int i = 0; i < mylist.size(); ++i) {
+        arrayData entry;
+        entry.data = mylist.at(i);
+        entry.index = i;
+        list.append(QVariant::fromValue(entry));
+    }
+    return list;
+}
+
+void DataObject::setmylist(const QStringList &list)
+{
+    mylist = list;
+}

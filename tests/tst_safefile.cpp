@@ -1,0 +1,229 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+#include "safefile.h"
+
+// A small tmpfs of the test's own, for the failures root cannot provoke with
+// permission bits: a read-only medium and a full disk.
+class ScratchMount
+{
+public:
+    explicit ScratchMount(const QString &options)
+    {
+        if (geteuid() == 0 && dir.isValid())
+            mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs",
+                                                  dir.path()}) == 0;
+    }
+    ~ScratchMount()
+    {
+        if (mounted)
+            QProcess::execute("umount", {dir.path()});
+    }
+    bool isMounted() const { return mounted; }
+    bool remount(const QString &options)
+    {
+        return QProcess::execute("mount", {"-o", "remount," + options, dir.path()}) == 0;
+    }
+    QString filePath(const QString &name) const { return dir.filePath(name); }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private:
+    QTemporaryDir dir;
+    bool mounted = false;
+};
+
+#define REQUIRE_MOUNT(mount)                                                                       \
+    if (!(mount).isMounted())                                                                      \
+        QSKIP("needs root to mount a scratch tmpfs");
+
+static QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+static void createFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+// Varied bytes, so that a chunk written twice or out of order shows.
+static QByteArray pattern(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xff);
+    return bytes;
+}
+
+class SafeFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeCreatesAndReplaces();
+    void writeUnderAFileFails();
+    void writeToReadOnlyMediumKeepsOldFile();
+    void writeFailingHalfWayKeepsOldFile();
+    void copy_data();
+    void copy();
+    void cancelledCopyKeepsOldDestination();
+    void copyOfMissingSourceFails();
+    void copyToFullDiskKeepsOldDestination();
+};
+
+void SafeFileTest::writeCreatesAndReplaces()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("params.gcode");
+    QString error;
+    QVERIFY(SafeFile::write(path, "first\r\n\n", &error));
+    QCOMPARE(fileContent(path), QByteArray("first\r\n\n"));
+    QVERIFY(SafeFile::write(path, "second", &error));
+    QCOMPARE(fileContent(path), QByteArray("second"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"params.gcode"});
+}
+
+void SafeFileTest::writeUnderAFileFails()
+{
+    QTemporaryDir dir;
+    createFile(dir.filePath("plain"), "x");
+    QString error;
+    QVERIFY(!SafeFile::write(dir.filePath("plain/params.gcode"), "data", &error));
+    QVERIFY2(error.contains("plain/params.gcode"), qPrintable(error));
+    QCOMPARE(fileContent(dir.filePath("plain")), QByteArray("x"));
+}
+
+void SafeFileTest::writeToReadOnlyMediumKeepsOldFile()
+{
+    ScratchMount mount("size=1m");
+    REQUIRE_MOUNT(mount);
+    const QString path = mount.filePath("params.gcode");
+    createFile(path, "old");
+    QVERIFY(mount.remount("ro"));
+
+    QString error;
+    QVERIFY(!SafeFile::write(path, "new", &error));
+    QVERIFY2(error.contains("params.gcode") && error.size() > path.size() + 2, qPrintable(error));
+    QCOMPARE(fileContent(path), QByteArray("old"));
+}
+
+void SafeFileTest::writeFailingHalfWayKeepsOldFile()
+{
+    ScratchMount mount("size=64k");
+    REQUIRE_MOUNT(mount);
+    const QString path = mount.filePath("params.gcode");
+    const QByteArray old = pattern(20 * 1024);
+    createFile(path, old);
+
+    QString error;
+    QVERIFY(!SafeFile::write(path, pattern(1024 * 1024), &error));
+    QVERIFY2(error.size() > path.size() + 2, qPrintable(error));
+    QCOMPARE(fileContent(path), old);
+    QCOMPARE(mount.entries(), QStringList{"params.gcode"});
+}
+
+void SafeFileTest::copy_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("destinationExists");
+
+    QTest::newRow("empty file") << 0 << false;
+    QTest::newRow("one chunk") << 1000 << false;
+    QTest::newRow("several chunks, last one short") << 700 * 1024 + 3 << false;
+    QTest::newRow("replacing a longer file") << 300 * 1024 << true;
+}
+
+void SafeFileTest::copy()
+{
+    QFETCH(int, size);
+    QFETCH(bool, destinationExists);
+
+    QTemporaryDir dir;
+    const QString source = dir.filePath("firmware.bin");
+    const QString destination = dir.filePath("copy.bin");
+    const QByteArray content = pattern(size);
+    createFile(source, content);
+    if (destinationExists)
+        createFile(destination, QByteArray(size * 2, 'o'));
+
+    QList<qint64> reported;
+    QString error;
+    const SafeFile::CopyResult result = SafeFile::copy(
+            source, destination,
+            [&](qint64 done, qint64 total) {
+                reported.append(done);
+                return total == size;
+            },
+            &error);
+    QCOMPARE(result, SafeFile::CopyResult::Copied);
+    QCOMPARE(fileContent(destination), content);
+    if (size > 0)
+        QCOMPARE(reported.last(), qint64(size));
+    for (int i = 1; i < reported.size(); ++i)
+        QVERIFY(reported.at(i) > reported.at(i - 1));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"copy.bin", "firmware.bin"}));
+}
+
+void SafeFileTest::cancelledCopyKeepsOldDestination()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("firmware.bin");
+    const QString destination = dir.filePath("copy.bin");
+    createFile(source, pattern(1024 * 1024));
+    createFile(destination, "old");
+
+    int calls = 0;
+    QString error;
+    const SafeFile::CopyResult result = SafeFile::copy(
+            source, destination, [&](qint64 done, qint64) { return ++calls < 2 && done > 0; },
+            &error);
+    QCOMPARE(result, SafeFile::CopyResult::Cancelled);
+    QCOMPARE(calls, 2);
+    QCOMPARE(fileContent(destination), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"copy.bin", "firmware.bin"}));
+}
+
+void SafeFileTest::copyOfMissingSourceFails()
+{
+    QTemporaryDir dir;
+    const QString destination = dir.filePath("copy.bin");
+    createFile(destination, "old");
+
+    QString error;
+    QCOMPARE(SafeFile::copy(dir.filePath("missing.bin"), destination, {}, &error),
+             SafeFile::CopyResult::Failed);
+    QVERIFY2(error.contains("missing.bin"), qPrintable(error));
+    QCOMPARE(fileContent(destination), QByteArray("old"));
+}
+
+void SafeFileTest::copyToFullDiskKeepsOldDestination()
+{
+    ScratchMount mount("size=64k");
+    REQUIRE_MOUNT(mount);
+    QTemporaryDir sourceDir;
+    const QString source = sourceDir.filePath("firmware.bin");
+    createFile(source, pattern(1024 * 1024));
+    const QString destination = mount.filePath("copy.bin");
+    const QByteArray old = pattern(10 * 1024);
+    createFile(destination, old);
+
+    QString error;
+    QCOMPARE(SafeFile::copy(source, destination, {}, &error), SafeFile::CopyResult::Failed);
+    QVERIFY2(error.contains("copy.bin") && error.size() > destination.size() + 2,
+             qPrintable(error));
+    QCOMPARE(fileContent(destination), old);
+    QCOMPARE(mount.entries(), QStringList{"copy.bin"});
+}
+
+QTEST_APPLESS_MAIN(SafeFileTest)
+#include "tst_safefile.moc"
