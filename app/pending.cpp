@@ -6,15 +6,6 @@ void MainWindow::on_pushButton_clicked() {}
 void MainWindow::on_pushButton_3_clicked() {}
 void MainWindow::on_pushButton_11_clicked() {}
 void MainWindow::on_pushButton_12_clicked() {}
-void MainWindow::toEnglish() {}
-void MainWindow::toChinese() {}
-void MainWindow::vorLaR() {}
-void MainWindow::vorLaM() {}
-void MainWindow::vorLaMLite() {}
-void MainWindow::vorLaMPro407() {}
-void MainWindow::vorLaMPro446() {}
-void MainWindow::vorLaMProX407() {}
-void MainWindow::vorLaMProX446() {}
 void MainWindow::eightSignal() {}
 void MainWindow::sevenSignal() {}
 void MainWindow::sixSignal() {}
@@ -31,5 +22,3 @@ void MainWindow::on_pushButton_18_clicked() {}
 void MainWindow::on_pushButton_13_pressed() {}
 void MainWindow::on_pushButton_13_released() {}
 QString MainWindow::readTextFile(const QString &) { return {}; }
-void MainWindow::resizeEvent(QResizeEvent *) {}
-void MainWindow::resetSidePanel() {}

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace SafeFile {
 
 namespace {
@@ -41,8 +44,14 @@ bool writeAll(QSaveFile *file, const QByteArray &data, QString *error)
     return true;
 }
 
+// The save file's own commit ignores a failed flush of buffered data and a
+// failed sync, and would put the truncated file in place.
 bool commit(QSaveFile *file, QString *error)
 {
+    if (!file->flush())
+        return fail(reason(file->fileName(), *file), error);
+    if (::fsync(file->handle()) != 0)
+        return fail(QStringLiteral("%1: %2").arg(file->fileName(), qt_error_string(errno)), error);
     return file->commit() || fail(reason(file->fileName(), *file), error);
 }
 

@@ -8,7 +8,7 @@ packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev
     qml-module-qtquick-window2 qml-module-qtquick-privatewidgets qml-module-qtquick-dialogs
     fonts-noto-cjk libgl1-mesa-dri)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb xauth xdotool clang libclang-rt-14-dev dpkg-dev)
+    packages+=(xvfb xauth xdotool curl clang libclang-rt-14-dev dpkg-dev)
 fi
 
 missing=()

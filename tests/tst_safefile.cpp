@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 #include "safefile.h"
@@ -70,7 +71,9 @@ class SafeFileTest : public QObject
 private slots:
     void writeCreatesAndReplaces();
     void writeUnderAFileFails();
-    void writeToReadOnlyMediumKeepsOldFile();
+    void writeToReadOnlyMedium_data();
+    void writeToReadOnlyMedium();
+    void writeFailingHalfWayKeepsOldFile_data();
     void writeFailingHalfWayKeepsOldFile();
     void copy_data();
     void copy();
@@ -97,37 +100,74 @@ void SafeFileTest::writeUnderAFileFails()
     createFile(dir.filePath("plain"), "x");
     QString error;
     QVERIFY(!SafeFile::write(dir.filePath("plain/params.gcode"), "data", &error));
-    QVERIFY2(error.contains("plain/params.gcode"), qPrintable(error));
+    QVERIFY2(error.contains("plain/params.gcode") && error.contains(qt_error_string(ENOTDIR)),
+             qPrintable(error));
     QCOMPARE(fileContent(dir.filePath("plain")), QByteArray("x"));
 }
 
-void SafeFileTest::writeToReadOnlyMediumKeepsOldFile()
+void SafeFileTest::writeToReadOnlyMedium_data()
 {
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("replacing a file") << true << QString("is not writable");
+    QTest::newRow("new file") << false << qt_error_string(EROFS);
+}
+
+void SafeFileTest::writeToReadOnlyMedium()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QString, reason);
+
     ScratchMount mount("size=1m");
     REQUIRE_MOUNT(mount);
     const QString path = mount.filePath("params.gcode");
-    createFile(path, "old");
+    if (fileExists)
+        createFile(path, "old");
     QVERIFY(mount.remount("ro"));
 
     QString error;
     QVERIFY(!SafeFile::write(path, "new", &error));
-    QVERIFY2(error.contains("params.gcode") && error.size() > path.size() + 2, qPrintable(error));
-    QCOMPARE(fileContent(path), QByteArray("old"));
+    QVERIFY2(error.contains("params.gcode") && error.contains(reason), qPrintable(error));
+    QCOMPARE(QFile::exists(path), fileExists);
+    if (fileExists)
+        QCOMPARE(fileContent(path), QByteArray("old"));
+}
+
+void SafeFileTest::writeFailingHalfWayKeepsOldFile_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("fillDisk");
+
+    // The first write runs short, the rest fails at once.
+    QTest::newRow("write larger than the disk") << 1024 * 1024 << false;
+    // Buffered, so it only fails when the file is completed.
+    QTest::newRow("small write on a full disk") << 1000 << true;
 }
 
 void SafeFileTest::writeFailingHalfWayKeepsOldFile()
 {
+    QFETCH(int, size);
+    QFETCH(bool, fillDisk);
+
     ScratchMount mount("size=64k");
     REQUIRE_MOUNT(mount);
     const QString path = mount.filePath("params.gcode");
     const QByteArray old = pattern(20 * 1024);
     createFile(path, old);
+    QStringList expectedEntries{"params.gcode"};
+    if (fillDisk) {
+        QFile filler(mount.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        filler.write(pattern(64 * 1024));
+        expectedEntries.prepend("filler");
+    }
 
     QString error;
-    QVERIFY(!SafeFile::write(path, pattern(1024 * 1024), &error));
-    QVERIFY2(error.size() > path.size() + 2, qPrintable(error));
+    QVERIFY(!SafeFile::write(path, pattern(size), &error));
+    QVERIFY2(error.contains(qt_error_string(ENOSPC)), qPrintable(error));
     QCOMPARE(fileContent(path), old);
-    QCOMPARE(mount.entries(), QStringList{"params.gcode"});
+    QCOMPARE(mount.entries(), expectedEntries);
 }
 
 void SafeFileTest::copy_data()
@@ -202,7 +242,8 @@ void SafeFileTest::copyOfMissingSourceFails()
     QString error;
     QCOMPARE(SafeFile::copy(dir.filePath("missing.bin"), destination, {}, &error),
              SafeFile::CopyResult::Failed);
-    QVERIFY2(error.contains("missing.bin"), qPrintable(error));
+    QVERIFY2(error.contains("missing.bin") && error.contains(qt_error_string(ENOENT)),
+             qPrintable(error));
     QCOMPARE(fileContent(destination), QByteArray("old"));
 }
 
@@ -219,7 +260,7 @@ void SafeFileTest::copyToFullDiskKeepsOldDestination()
 
     QString error;
     QCOMPARE(SafeFile::copy(source, destination, {}, &error), SafeFile::CopyResult::Failed);
-    QVERIFY2(error.contains("copy.bin") && error.size() > destination.size() + 2,
+    QVERIFY2(error.contains("copy.bin") && error.contains(qt_error_string(ENOSPC)),
              qPrintable(error));
     QCOMPARE(fileContent(destination), old);
     QCOMPARE(mount.entries(), QStringList{"copy.bin"});

@@ -1,0 +1,150 @@
+#ifndef PARAMETERPAGEDRIVER_H
+#define PARAMETERPAGEDRIVER_H
+
+#include <QPushButton>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "mainwindow.h"
+#include "mainwindowprobe.h"
+#include "ui_mainwindow.h"
+#include "window.h"
+
+// Drives the machine-parameters page of a real window as a user does: the
+// board by the board button and the selector panel, the page by its side
+// button, and the two declarative views by mouse and key events sent to each
+// view's own window at the item's scene position.
+class ParameterPageDriver
+{
+public:
+    explicit ParameterPageDriver(MainWindow &window)
+        : window(window)
+        , probe(window)
+    {
+    }
+
+    // Panel button of board 1 … 7 in the board list (the pro X entries stand
+    // (446) above (407)).
+    static const char *panelButton(int board)
+    {
+        static const char *const names[] = {"pushButton_2", "pushButton_3", "pushButton_4",
+                                            "pushButton_5", "pushButton_6", "pushButton_7",
+                                            "pushButton"};
+        return names[board - 1];
+    }
+
+    QPushButton *windowButton(const char *name) const
+    {
+        return window.findChild<QPushButton *>(name);
+    }
+
+    // False when a button is missing or the board was not taken.
+    bool chooseBoard(int board)
+    {
+        QPushButton *boardButton = windowButton("pushButton_2");
+        if (!boardButton)
+            return false;
+        QTest::mouseClick(boardButton, Qt::LeftButton);
+        auto *choice = probe.selectorPanel()->findChild<QPushButton *>(panelButton(board));
+        if (!choice)
+            return false;
+        QTest::mouseClick(choice, Qt::LeftButton);
+        return probe.selectedBoard() == board;
+    }
+
+    void openPage() { QTest::mouseClick(windowButton("pushButton_5"), Qt::LeftButton); }
+
+    QQuickWidget *view(int number) const
+    {
+        return number == 1 ? probe.ui()->quickWidget : probe.ui()->quickWidget_2;
+    }
+
+    // Shows the view's tab by clicking it in the tab bar.
+    void showTab(int number)
+    {
+        QTabBar *bar = probe.ui()->tabWidget->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
+    }
+
+    // The list view inside column "myQmlA", "myQmlB" or "myQmlC".
+    QQuickItem *list(int number, const char *column) const
+    {
+        QQuickItem *root = view(number)->rootObject();
+        auto *columnItem = root ? root->findChild<QQuickItem *>(column) : nullptr;
+        if (!columnItem || columnItem->childItems().isEmpty())
+            return nullptr;
+        return columnItem->childItems().first();
+    }
+
+    int count(int number, const char *column) const
+    {
+        QQuickItem *listView = list(number, column);
+        return listView ? listView->property("count").toInt() : -1;
+    }
+
+    // The delegate of a row, once the list has created it.
+    QQuickItem *row(int number, const char *column, int index) const
+    {
+        QQuickItem *listView = list(number, column);
+        QQuickItem *item = nullptr;
+        if (!listView)
+            return nullptr;
+        const bool created = QTest::qWaitFor([&] {
+            QMetaObject::invokeMethod(listView, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
+                                      Q_ARG(int, index));
+            return item != nullptr;
+        });
+        return created ? item : nullptr;
+    }
+
+    void click(int number, QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view(number)->quickWindow(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Key events for the Latin-1 text, sent to the view's window.
+    void keys(int number, const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(view(number)->quickWindow(), c.toLatin1());
+    }
+
+    // Clicks the record's text field, types text and finishes with Enter.
+    bool type(int number, int record, const QString &text)
+    {
+        QQuickItem *field = row(number, "myQmlB", record);
+        if (!field)
+            return false;
+        click(number, field);
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
+            return false;
+        keys(number, text);
+        QTest::keyClick(view(number)->quickWindow(), Qt::Key_Return);
+        return true;
+    }
+
+    bool tick(int number, int record)
+    {
+        QQuickItem *box = row(number, "myQmlC", record);
+        if (!box)
+            return false;
+        click(number, box);
+        return true;
+    }
+
+    bool checked(int number, int record) const
+    {
+        QQuickItem *box = row(number, "myQmlC", record);
+        return box && box->property("checked").toBool();
+    }
+
+    MainWindow &window;
+    MainWindowProbe probe;
+};
+
+#endif // PARAMETERPAGEDRIVER_H
