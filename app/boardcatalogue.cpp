@@ -115,6 +115,33 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
 
 } // namespace
 
+QString BoardInfo::firmwareFolder(int choice) const
+{
+    return folder + "/firmware/" + sizeFolders.value(choice - 1) + "/";
+}
+
+QString BoardInfo::uiNotes(int choice) const
+{
+    if (choice == uiNotesOnlyChoice)
+        return folder + "/UI/" + sizeFolders.value(choice - 1) + "/info.txt";
+    return folder + "/UI/info.txt";
+}
+
+QStringList BoardInfo::uiFolders(int choice) const
+{
+    if (choice == uiNotesOnlyChoice)
+        return {};
+    const QString sizeFolder = folder + "/UI/" + sizeFolders.value(choice - 1) + "/";
+    if (!uiStyleFolders)
+        return {sizeFolder};
+    return {sizeFolder + "Tradition/", sizeFolder + "Colourful/", sizeFolder + "Blue/"};
+}
+
+QString BoardInfo::modulePage(int choice) const
+{
+    return folder + "/model/" + moduleFolders.value(choice - 1) + "/info.htm";
+}
+
 QString BoardInfo::picture(int choice, bool english) const
 {
     const QString &stem = choice == uiNotesOnlyChoice ? notesOnlyPictureStem : pictureStem;

@@ -45,12 +45,29 @@ struct BoardInfo
     int firstViewHeight;
     int secondViewHeight;
 
+    // Paths under the language root. A choice is a panel position, 1 … n.
     bool hasSecondTemplate() const { return !secondTemplate.isEmpty(); }
     QString templatePath(const QString &file) const { return folder + "/setting/" + file; }
     QString introductionPage() const { return folder + "/presentation/controlInfo.htm"; }
-    // Screen-UI picture for a choice (1 … n).
+    QString firmwareNotes() const { return folder + "/firmware/info.txt"; }
+    QString firmwareFolder(int choice) const;
+    QString uiNotes(int choice) const;
+    // Folders the get buttons offer on the screen-UI page: one, three styles,
+    // or none for the notes-only choice.
+    QStringList uiFolders(int choice) const;
+    QString modulePage(int choice) const;
     QString picture(int choice, bool english) const;
 };
+
+namespace DataTree {
+const QString startPage = QStringLiteral("mainInfo.htm");
+const QString problemCases = QStringLiteral("question/ques.txt");
+// The language root under the application folder; ends with "/".
+inline QString languageRoot(bool english)
+{
+    return english ? QStringLiteral("/data/vorla/english/") : QStringLiteral("/data/vorla/chinese/");
+}
+} // namespace DataTree
 
 namespace BoardCatalogue {
 

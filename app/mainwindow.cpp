@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+#include "boardcatalogue.h"
 #include "dataobject.h"
 #include "pagegeometry.h"
 #include "prompts.h"
@@ -26,7 +27,7 @@ MainWindow::MainWindow(QWidget *parent)
     appDir = QCoreApplication::applicationDirPath();
     setWindowTitle("VorLa 客户端 V1.5");
     setGeometry(100, 100, 1200, 864);
-    dataDir = appDir + "/data/vorla/chinese/";
+    dataDir = appDir + DataTree::languageRoot(false);
     valuesModel1 = new DataObject(this);
     valuesModel2 = new DataObject(this);
     flagsModel1 = new DataObject(this);
@@ -102,7 +103,7 @@ void MainWindow::connectParameterViews()
 
 void MainWindow::showStartPage()
 {
-    loadPage("mainInfo.htm");
+    loadPage(DataTree::startPage);
     webView->setGeometry(160, 97, centralWidth - 160, centralHeight - 80);
 }
 

@@ -28,6 +28,15 @@ void ParameterViewsTest::experiment()
     page.probe.selectedBoard() = 2;
     page.openPage();
     qDebug() << page.probe.paramTexts1 () << page.probe.paramValues1() << page.count(1, "myQmlA") << page.count(1, "myQmlB") << page.count(1, "myQmlC");
+    QQuickItem *field = page.row(1, "myQmlB", 0);
+    qDebug() << "field" << field << field->mapToScene(QPointF(0,0)) << page.view(1)->geometry() << page.view(1)->quickWindow()->size() << window.isActiveWindow();
+    window.activateWindow();
+    qDebug() << QTest::qWaitForWindowActive(&window);
+    page.click(1, field);
+    qDebug() << "after window click" << field->hasActiveFocus() << page.view(1)->quickWindow()->activeFocusItem() << page.view(1)->hasFocus();
+    const QPointF c = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
+    QTest::mouseClick(page.view(1), Qt::LeftButton, {}, c.toPoint());
+    qDebug() << "after widget click" << field->hasActiveFocus() << page.view(1)->quickWindow()->activeFocusItem() << page.view(1)->hasFocus();
     QVERIFY(page.type(1, 0, "7"));
     qDebug() << page.probe.valuesModel1()->mylist << page.probe.edited1();
     qDebug() << page.checked(1, 0) << page.checked(1, 1);

@@ -369,7 +369,16 @@ def board_svg(size, connectors, chip_label, board_name, caption):
     out.append('<circle cx="%g" cy="%g" r="4" fill="rgb(70,76,86)"/>' % (cx - 32, cy - 32))
     out.append(_text(cx, cy - 4, "VorLa", 14, CYAN, weight="bold"))
     out.append(_text(cx, cy + 16, chip_label, 12, "rgb(200,205,210)"))
-    out.append(_text(ox + 34, oy + bh - 14, board_name, 15, "#ffffff", anchor="start", weight="bold"))
+    out.append(_text(cx, cy + 84, board_name, 16, "#ffffff", weight="bold"))
+    # crystal, capacitors and a row of small parts around the processor
+    out.append('<rect x="%g" y="%g" width="26" height="12" rx="6" fill="rgb(200,205,210)"/>' % (cx + 62, cy - 6))
+    for i in range(6):
+        out.append('<rect x="%g" y="%g" width="10" height="5" fill="rgb(150,120,70)"/>' % (cx - 44 + i * 16, cy + 100))
+    for i in range(2):
+        px = cx - 120 - i * 34
+        out.append('<circle cx="%g" cy="%g" r="13" fill="rgb(40,44,50)" stroke="rgb(200,205,210)" stroke-width="2"/>'
+                   '<circle cx="%g" cy="%g" r="6" fill="none" stroke="rgb(120,128,138)" stroke-width="1.5"/>'
+                   % (px, cy - 20, px, cy - 20))
 
     mono = "'Noto Sans Mono',Consolas,monospace"
     by_edge = {}

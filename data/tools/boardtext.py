@@ -147,7 +147,7 @@ _PRO_TOP = [("DC IN", "terminal", 2), ("HB", "terminal", 2), ("HE1", "terminal",
             ("TH1", "header", 2), ("FAN1", "header", 2), ("FAN2", "header", 2), ("FAN3", "header", 2),
             ("PWC", "header", 3), ("HB-EXT", "header", 2)]
 _PRO_RIGHT = [("LCD", "header", 10), ("SCREEN", "header", 4), ("USB", "port", 3), ("TF", "port", 4),
-              ("EXP", "header", 6), ("WIFI", "header", 4)]
+              ("EXP", "header", 6)]
 _ENDSTOPS6 = [(c, "header", 3) for c in ("X-", "Y-", "Z-", "X+", "Y+", "Z+")]
 
 
@@ -178,15 +178,15 @@ LAYOUTS = {
                    + _edge("bottom", [("X", "header", 4), ("Y", "header", 4), ("Z", "header", 4), ("E1", "header", 4), ("TF", "port", 4)])
                    + _edge("left", [("X-", "header", 3), ("Y-", "header", 3), ("Z-", "header", 3), ("WIFI", "header", 4),
                                     ("PWC", "header", 3)])),
-    "pro": ((700, 480),
+    "pro": ((720, 500),
             _edge("top", _PRO_TOP) + _edge("right", _PRO_RIGHT)
             + _edge("bottom", [("X", "header", 4), ("Y", "header", 4), ("Z", "header", 4), ("E1", "header", 4),
-                               ("E2-MOD", "header", 6), ("Z2-MOD", "header", 6)])
+                               ("E2-MOD", "header", 6), ("Z2-MOD", "header", 6), ("WIFI", "header", 4)])
             + _edge("left", _ENDSTOPS6 + [("PROBE", "header", 5)])),
-    "proX": ((740, 500),
+    "proX": ((760, 520),
              _edge("top", _PRO_TOP[:3] + [("HE2", "terminal", 2)] + _PRO_TOP[3:5] + [("TH2", "header", 2)] + _PRO_TOP[5:])
              + _edge("right", _PRO_RIGHT)
-             + _edge("bottom", [(c, "header", 4) for c in ("X", "Y", "Z1", "Z2", "E1", "E2")])
+             + _edge("bottom", [(c, "header", 4) for c in ("X", "Y", "Z1", "Z2", "E1", "E2")] + [("WIFI", "header", 4)])
              + _edge("left", _ENDSTOPS6 + [("PROBE", "header", 5)])),
 }
 

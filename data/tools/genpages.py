@@ -9,11 +9,14 @@ board <folder>/presentation/controlInfo.htm with its board.svg. Module pages and
 parameter templates are written elsewhere and are not touched here.
 """
 
+import sys
 from html import escape
 
-import assets
-import boardtext as bt
-from treeio import BOARDS, BUTTONS, LANGS, SIZE_NAMES, write_text
+sys.dont_write_bytecode = True  # no caches beside the committed tree
+
+import assets  # noqa: E402
+import boardtext as bt  # noqa: E402
+from treeio import BOARDS, BUTTONS, LANGS, SIZE_NAMES, write_text  # noqa: E402
 
 HTML_LANG = {"zh": "zh-CN", "en": "en"}
 
@@ -227,7 +230,7 @@ def _code(key):
 def board_picture(b, lang):
     size, connectors = bt.layout_of(b.folder)
     drawn = [(_code(c), edge, kind, pins) for c, edge, kind, pins in connectors]
-    chip = "CPU %s" % b.variant if b.variant else "DLP"
+    chip = "CPU %s" % b.variant if b.variant else ("DLP" if b.group == "R" else "CPU")
     return assets.board_svg(size, drawn, chip, b.name, INTRO["svg_caption"][lang] % b.name)
 
 

@@ -117,19 +117,7 @@ enum class Glyph {
     Stop, Lift, Exposure, Layers, Back, Up, Down
 };
 
-void fillDot(QPainter &p, const QPointF &centre, qreal radius)
-{
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(p.pen().color());
-    p.restore();
-    p.save();
-    p.setBrush(p.pen().color());
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(centre, radius, radius);
-    p.restore();
-}
-
+// Filled in the colour of the current pen.
 void fillShape(QPainter &p, const QPainterPath &path)
 {
     p.save();
@@ -137,6 +125,18 @@ void fillShape(QPainter &p, const QPainterPath &path)
     p.setPen(Qt::NoPen);
     p.drawPath(path);
     p.restore();
+}
+
+QPainterPath circlePath(const QPointF &centre, qreal radius)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+void fillDot(QPainter &p, const QPointF &centre, qreal radius)
+{
+    fillShape(p, circlePath(centre, radius));
 }
 
 QPainterPath polygonPath(const QPolygonF &polygon)
@@ -151,13 +151,6 @@ QPainterPath rectPath(const QRectF &rect, qreal radius = 0)
 {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
-    return path;
-}
-
-QPainterPath circlePath(const QPointF &centre, qreal radius)
-{
-    QPainterPath path;
-    path.addEllipse(centre, radius, radius);
     return path;
 }
 
