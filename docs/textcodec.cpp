@@ -45,25 +45,36 @@ QByteArray encode(const QString &text, const QByteArray &codec)
 }
 
 LineReader::LineReader(const QString &text)
-    : text(text)
+    : content(text)
 {
-    // A text-mode read drops every carriage return, wherever it stands.
-    if (this->text.contains(QLatin1Char('\r')))
-        this->text.remove(QLatin1Char('\r'));
-    end = this->text.size();
-    if (end > 0 && this->text.at(end - 1) == QLatin1Char('\n'))
-        --end; // the final line end closes the last line and opens none
+    int size = text.size();
+    while (size > 0 && text.at(size - 1) == QLatin1Char('\r'))
+        --size;
+    if (size > 0)
+        end = text.at(size - 1) == QLatin1Char('\n') ? size - 1 : size;
 }
 
 bool LineReader::next(QStringView *line)
 {
-    if (position > end || text.isEmpty())
+    if (position > end)
         return false;
-    int stop = text.indexOf(QLatin1Char('\n'), position);
-    if (stop < 0 || stop > end)
-        stop = end;
-    *line = QStringView(text).mid(position, stop - position);
+    const QChar *characters = content.constData();
+    const int start = position;
+    int stop = start;
+    int lastKept = start; // one past the last character that is not a "\r"
+    bool innerReturn = false;
+    for (; stop < end && characters[stop] != QLatin1Char('\n'); ++stop) {
+        if (characters[stop] != QLatin1Char('\r')) {
+            innerReturn = innerReturn || lastKept != stop;
+            lastKept = stop + 1;
+        }
+    }
     position = stop + 1;
+    *line = QStringView(characters + start, lastKept - start);
+    if (innerReturn) {
+        withoutCarriageReturns.append(line->toString().remove(QLatin1Char('\r')));
+        *line = withoutCarriageReturns.constLast();
+    }
     return true;
 }
 

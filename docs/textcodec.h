@@ -30,13 +30,14 @@ class LineReader
 {
 public:
     explicit LineReader(const QString &text);
-    // False once every line has been read. The view stays valid as long as
+    // False once every line has been read. The views stay valid as long as
     // the reader does.
     bool next(QStringView *line);
 
 private:
-    QString text;
-    int end;
+    QString content;
+    QStringList withoutCarriageReturns; // the rare lines with a "\r" inside
+    int end = -1;                       // start of the part that holds no line
     int position = 0;
 };
 

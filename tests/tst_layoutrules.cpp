@@ -11,7 +11,7 @@ using Rects = QMap<QString, QRect>;
 
 namespace {
 
-PageGeometries pages(const Rects &now)
+PageGeometries pageState(const Rects &now)
 {
     PageGeometries p;
     p.tabWidget = now.value("tabWidget");
@@ -258,7 +258,7 @@ void TestLayoutRules::pages()
     QFETCH(Rects, now);
     QFETCH(Rects, expected);
 
-    const WindowLayout layout = LayoutRules::layoutWindow(w, h, english, pages(now));
+    const WindowLayout layout = LayoutRules::layoutWindow(w, h, english, pageState(now));
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(placed(layout, it.key()) == it.value(), qPrintable(it.key()));
 }

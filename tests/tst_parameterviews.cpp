@@ -1,52 +1,462 @@
+// The two declarative parameter views of the real window: what their columns
+// show, and what typing into a field or clicking a box does to the lists, the
+// models, the edited flags and the exported file.
+
+#include <QFile>
 #include <QQmlContext>
+#include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <memory>
+
 #include "dataobject.h"
 #include "parameterpagedriver.h"
 #include "testsupport.h"
 
 namespace {
-const QByteArray example = ";A\n;B\nM100 I&5\n\n;optional\n~M200 S&1.5\n;last\nM300 P&\n";
-}
+
+// First view (tab 0): three records, the second one switched off.
+const QByteArray firstTemplate = ";A\n;B\nM100 I&5\n\n;optional\n~M200 S&1.5\n;last\nM300 P&\n";
+// Second view (tab 1): switched off, active, switched off.
+const QByteArray secondTemplate = ";X\n~M400 T&3\n;Y\nM500 S&2\n;Z\n~M600 I&4\n";
+
+// Everything one view's edits may change.
+struct ViewState
+{
+    QStringList texts;
+    QStringList values;
+    QStringList flags;
+    QStringList shownValues;
+    QStringList shownFlags;
+    bool edited;
+
+    bool operator==(const ViewState &o) const
+    {
+        return texts == o.texts && values == o.values && flags == o.flags
+               && shownValues == o.shownValues && shownFlags == o.shownFlags
+               && edited == o.edited;
+    }
+};
+
+} // namespace
 
 class ParameterViewsTest : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void experiment();
+    void init();
+    void cleanup();
+
+    void listModelHandsOutIndexedCopies();
+    void pageLayout_data();
+    void pageLayout();
+    void instructionText();
+    void columnsShowTheLists_data();
+    void columnsShowTheLists();
+    void typingStoresTheValue_data();
+    void typingStoresTheValue();
+    void emptyEditKeepsTheValue_data();
+    void emptyEditKeepsTheValue();
+    void tickingSwitchesTheHead_data();
+    void tickingSwitchesTheHead();
+    void boxStartsInTheStateOfItsHead_data();
+    void boxStartsInTheStateOfItsHead();
+    void editsOutsideTheListChangeNothing_data();
+    void editsOutsideTheListChangeNothing();
+    void boxSetsInsteadOfToggling_data();
+    void boxSetsInsteadOfToggling();
+
+private:
+    bool openBoardPage();
+    ViewState state(int view);
+    QByteArray exported(int view);
+
+    std::unique_ptr<RecordingPrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ParameterPageDriver> page;
+    std::unique_ptr<QTemporaryDir> outDir;
 };
 
-void ParameterViewsTest::experiment()
+void ParameterViewsTest::init()
 {
     FixtureTree::clear();
-    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", example);
-    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", example);
-    RecordingPrompts prompts;
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ParameterPageDriver page(window);
-    QCOMPARE(page.view(1)->status(), QQuickWidget::Ready);
-    page.probe.selectedBoard() = 2;
-    page.openPage();
-    qDebug() << page.probe.paramTexts1 () << page.probe.paramValues1() << page.count(1, "myQmlA") << page.count(1, "myQmlB") << page.count(1, "myQmlC");
-    QQuickItem *field = page.row(1, "myQmlB", 0);
-    qDebug() << "field" << field << field->mapToScene(QPointF(0,0)) << page.view(1)->geometry() << page.view(1)->quickWindow()->size() << window.isActiveWindow();
-    window.activateWindow();
-    qDebug() << QTest::qWaitForWindowActive(&window);
-    page.click(1, field);
-    qDebug() << "after window click" << field->hasActiveFocus() << page.view(1)->quickWindow()->activeFocusItem() << page.view(1)->hasFocus();
-    const QPointF c = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
-    QTest::mouseClick(page.view(1), Qt::LeftButton, {}, c.toPoint());
-    qDebug() << "after widget click" << field->hasActiveFocus() << page.view(1)->quickWindow()->activeFocusItem() << page.view(1)->hasFocus();
-    QVERIFY(page.type(1, 0, "7"));
-    qDebug() << page.probe.valuesModel1()->mylist << page.probe.edited1();
-    qDebug() << page.checked(1, 0) << page.checked(1, 1);
-    QVERIFY(page.tick(1, 1));
-    qDebug() << page.probe.paramTexts1() << page.checked(1, 1);
-    page.showTab(2);
-    QCOMPARE(page.probe.ui()->tabWidget->currentIndex(), 1);
-    QVERIFY(page.type(2, 1, "9"));
-    qDebug() << page.probe.valuesModel2()->mylist << page.probe.edited2();
-    qDebug() << prompts.calls.size();
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", firstTemplate);
+    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", secondTemplate);
+    prompts.reset(new RecordingPrompts);
+    window.reset(new MainWindow);
+    page.reset(new ParameterPageDriver(*window));
+    outDir.reset(new QTemporaryDir);
+}
+
+void ParameterViewsTest::cleanup()
+{
+    page.reset();
+    window.reset();
+    prompts.reset();
+    outDir.reset();
+}
+
+bool ParameterViewsTest::openBoardPage()
+{
+    if (!page->showWindow() || !page->chooseBoard(2))
+        return false;
+    page->openPage();
+    return page->view(1)->status() == QQuickWidget::Ready
+           && page->view(2)->status() == QQuickWidget::Ready;
+}
+
+ViewState ParameterViewsTest::state(int view)
+{
+    MainWindowProbe &p = page->probe;
+    if (view == 1)
+        return {p.paramTexts1(),          p.paramValues1(),        p.paramFlags1(),
+                p.valuesModel1()->mylist, p.flagsModel1()->mylist, p.edited1()};
+    return {p.paramTexts2(),          p.paramValues2(),        p.paramFlags2(),
+            p.valuesModel2()->mylist, p.flagsModel2()->mylist, p.edited2()};
+}
+
+QByteArray ParameterViewsTest::exported(int view)
+{
+    const QString path = outDir->filePath(QString("view%1.gcode").arg(view));
+    prompts->fileAnswers = QStringList{path};
+    page->clickArrow(view);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not written>");
+}
+
+void ParameterViewsTest::listModelHandsOutIndexedCopies()
+{
+    DataObject model;
+    QVERIFY(QMetaType::type("arrayData") != QMetaType::UnknownType);
+    QVERIFY(model.getmylist().isEmpty());
+
+    model.setmylist({"5", "", "1.5"});
+    const QVariantList first = model.getmylist();
+    QCOMPARE(first.size(), 3);
+    for (int i = 0; i < first.size(); ++i) {
+        QVERIFY(first.at(i).canConvert<arrayData>());
+        const arrayData entry = first.at(i).value<arrayData>();
+        QCOMPARE(entry.index, i);
+        QCOMPARE(entry.data, model.mylist.at(i));
+    }
+
+    // A later change reaches the next list, never one handed out earlier.
+    model.mylist[0] = "7";
+    QCOMPARE(first.at(0).value<arrayData>().data, QString("5"));
+    QCOMPARE(model.getmylist().at(0).value<arrayData>().data, QString("7"));
+}
+
+void ParameterViewsTest::pageLayout_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QRectF>("place");  // x, y, width of the column; height unchecked
+    QTest::addColumn<int>("spacing");
+
+    QTest::newRow("names") << "myQmlA" << QRectF(60, 150, 50, 0) << 35;
+    QTest::newRow("values") << "myQmlB" << QRectF(198, 208, 1, 0) << 95;
+    QTest::newRow("check boxes") << "myQmlC" << QRectF(10, 208, 30, 0) << 95;
+}
+
+void ParameterViewsTest::pageLayout()
+{
+    QFETCH(QString, column);
+    QFETCH(QRectF, place);
+    QFETCH(int, spacing);
+    QVERIFY(openBoardPage());
+
+    for (int view : {1, 2}) {
+        auto *item = page->view(view)->rootObject()->findChild<QQuickItem *>(column);
+        QVERIFY(item);
+        QCOMPARE(QRectF(item->x(), item->y(), item->width(), 0), place);
+        QQuickItem *list = page->list(view, qPrintable(column));
+        QCOMPARE(list->width(), 1.0);
+        QCOMPARE(list->height(), 20000.0);
+        QCOMPARE(list->property("spacing").toInt(), spacing);
+    }
+    // One record takes 120 pixels in every column: a names row is 25 high, a
+    // box 25, so fields and boxes stay beside their heads.
+    QQuickItem *name = page->row(1, "myQmlA", 1);
+    QQuickItem *box = page->row(1, "myQmlC", 0);
+    QCOMPARE(QSizeF(name->width(), name->height()), QSizeF(100, 25));
+    QCOMPARE(box->height(), 25.0);
+    QCOMPARE(page->row(1, "myQmlB", 0)->implicitWidth(), 300.0);
+    QCOMPARE(name->mapToScene({0, 0}).y(), 210.0);
+    QCOMPARE(box->mapToScene({0, 0}).y(), 208.0);
+    QCOMPARE(page->row(1, "myQmlC", 1)->mapToScene({0, 0}).y(), 328.0);
+}
+
+void ParameterViewsTest::instructionText()
+{
+    QVERIFY(openBoardPage());
+    const QStringList lines = {
+        ";【【分号后面的为注释，请根据注释说明进行相应的参数修改，分号之后的指令会被忽略】】",
+        ";基本格式是Mxxx Ixxx，Mxxx Txxx或者Mxxx Sxxx,其中Ixx(是字母I,integer的首字母，不是数字1)后面接的是整数",
+        ";可以为十进制，也可以为十六进制(以0x开头)，Sxx后面接的是浮点数",
+        ";The contents after semicolon are comments. Please make appropriate parameters according to the comments",
+        ";The basic format is Mxxx Ixxx, Mxxx Txxx or Mxxx Sxxx, among which Ixx (it’s the letter I,",
+        ";the first letter of integer,rather than the number 1) is followed by an integer.",
+        ";The integer can be either decimal or hexadecimal (beginning with 0x ). Sxx is followed by floating-point numbers",
+    };
+    QQuickItem *root = page->view(1)->rootObject();
+    QQuickItem *info = root->childItems().value(0);
+    QVERIFY(info && info->inherits("QQuickText"));
+    QCOMPARE(info->property("text").toString(), lines.join('\n'));
+    QCOMPARE(QPointF(info->x(), info->y()), QPointF(0, 0));
+    QCOMPARE(info->property("color").value<QColor>(), QColor("#87ceeb"));
+    const QFont font = info->property("font").value<QFont>();
+    QCOMPARE(font.pixelSize(), 20);
+    QVERIFY(font.bold());
+}
+
+void ParameterViewsTest::columnsShowTheLists_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::newRow("first view") << 1;
+    QTest::newRow("second view") << 2;
+}
+
+void ParameterViewsTest::columnsShowTheLists()
+{
+    QFETCH(int, view);
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    const ViewState lists = state(view);
+    QCOMPARE(lists.texts.size(), 6);
+
+    QCOMPARE(page->count(view, "myQmlA"), lists.texts.size());
+    for (int row = 0; row < lists.texts.size(); ++row) {
+        QQuickItem *text = page->row(view, "myQmlA", row)->childItems().value(0);
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), lists.texts.at(row));
+    }
+    // Every record has its field, the last one too.
+    QCOMPARE(page->count(view, "myQmlB"), 3);
+    for (int record = 0; record < 3; ++record) {
+        QQuickItem *field = page->row(view, "myQmlB", record);
+        QCOMPARE(field->property("placeholderText").toString(), lists.values.at(record));
+        QVERIFY(field->property("text").toString().isEmpty());
+    }
+    QCOMPARE(page->count(view, "myQmlC"), 3);
+    for (int record = 0; record < 3; ++record) {
+        QQuickItem *box = page->row(view, "myQmlC", record);
+        QCOMPARE(box->isVisible(), lists.flags.at(record) == "true");
+    }
+}
+
+void ParameterViewsTest::typingStoresTheValue_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("exportedLine");
+
+    QTest::newRow("first view, first record") << 1 << 0 << "7" << QByteArray("\r\nM100 I7\r\n");
+    QTest::newRow("first view, last record") << 1 << 2 << "12" << QByteArray("\r\nM300 P12\r\n");
+    QTest::newRow("second view, middle record") << 2 << 1 << "0.25" << QByteArray("\r\nM500 S0.25\r\n");
+}
+
+void ParameterViewsTest::typingStoresTheValue()
+{
+    QFETCH(int, view);
+    QFETCH(int, record);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, exportedLine);
+    QVERIFY(openBoardPage());
+    const int other = 3 - view;
+    const ViewState before = state(view);
+    const ViewState otherBefore = state(other);
+
+    page->showTab(view);
+    QVERIFY(page->type(view, record, typed));
+
+    ViewState expected = before;
+    expected.values[record] = typed;
+    expected.shownValues[record] = typed;
+    expected.edited = true;
+    QCOMPARE(state(view).values, expected.values);
+    QCOMPARE(state(view).shownValues, expected.shownValues);
+    QVERIFY(state(view) == expected);
+    QVERIFY(state(other) == otherBefore);
+
+    const QByteArray file = exported(view);
+    QVERIFY2(file.contains(exportedLine), file.constData());
+    QVERIFY(!exported(other).contains(typed.toLatin1() + "\r\n"));
+}
+
+void ParameterViewsTest::emptyEditKeepsTheValue_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("byEnter"); // else by moving to another field
+    QTest::newRow("first view, Enter") << 1 << true;
+    QTest::newRow("first view, focus moves on") << 1 << false;
+    QTest::newRow("second view, Enter") << 2 << true;
+    QTest::newRow("second view, focus moves on") << 2 << false;
+}
+
+void ParameterViewsTest::emptyEditKeepsTheValue()
+{
+    QFETCH(int, view);
+    QFETCH(bool, byEnter);
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    const ViewState before = state(view);
+    QQuickItem *field = page->row(view, "myQmlB", 0);
+    QQuickItem *next = page->row(view, "myQmlB", 1);
+
+    page->click(view, field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    // Typed and erased again: the field finishes empty.
+    page->keys(view, "9");
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Backspace);
+    if (byEnter)
+        QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Return);
+    else
+        page->click(view, next);
+    QTRY_VERIFY(byEnter || next->hasActiveFocus());
+
+    QVERIFY(state(view) == before);
+}
+
+void ParameterViewsTest::tickingSwitchesTheHead_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("activeHead");
+    QTest::addColumn<QByteArray>("exportedLine");
+
+    QTest::newRow("first view") << 1 << 1 << "M200 S" << QByteArray("\r\nM200 S1.5\r\n");
+    QTest::newRow("second view, first record") << 2 << 0 << "M400 T" << QByteArray(";X\r\nM400 T3\r\n");
+    QTest::newRow("second view, last record") << 2 << 2 << "M600 I" << QByteArray(";Z\r\nM600 I4\r\n");
+}
+
+void ParameterViewsTest::tickingSwitchesTheHead()
+{
+    QFETCH(int, view);
+    QFETCH(int, record);
+    QFETCH(QString, activeHead);
+    QFETCH(QByteArray, exportedLine);
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    const int other = 3 - view;
+    const ViewState before = state(view);
+    const ViewState otherBefore = state(other);
+    QVERIFY(!page->checked(view, record));
+
+    QVERIFY(page->tick(view, record));
+    QTRY_VERIFY(page->checked(view, record));
+    ViewState expected = before;
+    expected.texts[2 * record + 1] = activeHead;
+    expected.edited = true;
+    QCOMPARE(state(view).texts, expected.texts);
+    QVERIFY(state(view) == expected);
+    QVERIFY(state(other) == otherBefore);
+    const QByteArray file = exported(view);
+    QVERIFY2(file.contains(exportedLine), file.constData());
+
+    QVERIFY(page->tick(view, record));
+    QTRY_VERIFY(!page->checked(view, record));
+    QCOMPARE(state(view).texts, before.texts);
+    QVERIFY(!exported(view).contains(exportedLine));
+    QVERIFY(state(other) == otherBefore);
+}
+
+void ParameterViewsTest::boxStartsInTheStateOfItsHead_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("record");
+    QTest::newRow("first view") << 1 << 1;
+    QTest::newRow("second view") << 2 << 2;
+}
+
+// After a box switched a head on, the page opens again without reading the
+// template: the box must start checked, and unchecking it comments the head
+// out again rather than cutting its "M".
+void ParameterViewsTest::boxStartsInTheStateOfItsHead()
+{
+    QFETCH(int, view);
+    QFETCH(int, record);
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    const QString commented = state(view).texts.at(2 * record + 1);
+    QVERIFY(commented.startsWith(';'));
+
+    QVERIFY(page->tick(view, record));
+    QTRY_COMPARE(state(view).texts.at(2 * record + 1), commented.mid(1));
+    page->openPage();
+    page->showTab(view);
+    QTRY_VERIFY(page->row(view, "myQmlC", record) && page->checked(view, record));
+    QCOMPARE(page->row(view, "myQmlA", 2 * record + 1)->childItems().value(0)->property("text").toString(),
+             commented.mid(1));
+
+    QVERIFY(page->tick(view, record));
+    QTRY_VERIFY(!page->checked(view, record));
+    QCOMPARE(state(view).texts.at(2 * record + 1), commented);
+}
+
+void ParameterViewsTest::editsOutsideTheListChangeNothing_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("index");
+
+    for (int view : {1, 2}) {
+        const QByteArray name = view == 1 ? "first view" : "second view";
+        QTest::newRow(name + ", value before the list") << view << "myQmlB" << -1;
+        QTest::newRow(name + ", value past the list") << view << "myQmlB" << 3;
+        QTest::newRow(name + ", value far past the list") << view << "myQmlB" << (1 << 30);
+        QTest::newRow(name + ", box before the list") << view << "myQmlC" << -1;
+        QTest::newRow(name + ", box past the list") << view << "myQmlC" << 3;
+        QTest::newRow(name + ", box far past the list") << view << "myQmlC" << (1 << 29);
+    }
+}
+
+// The page's signals are emitted on its own columns, as the delegates do.
+void ParameterViewsTest::editsOutsideTheListChangeNothing()
+{
+    QFETCH(int, view);
+    QFETCH(QString, column);
+    QFETCH(int, index);
+    QVERIFY(openBoardPage());
+    const ViewState before = state(view);
+    const ViewState otherBefore = state(3 - view);
+    QObject *source = page->view(view)->rootObject()->findChild<QObject *>(column);
+    QVERIFY(source);
+
+    if (column == "myQmlB") {
+        QVERIFY(QMetaObject::invokeMethod(source, "dataFormQml", Q_ARG(int, index),
+                                          Q_ARG(QString, "8")));
+    } else {
+        for (int j : {1, -1})
+            QVERIFY(QMetaObject::invokeMethod(source, "dataFormQ", Q_ARG(int, index), Q_ARG(int, j)));
+    }
+    QVERIFY(state(view) == before);
+    QVERIFY(state(3 - view) == otherBefore);
+}
+
+void ParameterViewsTest::boxSetsInsteadOfToggling_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("j");
+
+    QTest::newRow("checking an active head") << 1 << 0 << 1;
+    QTest::newRow("checking an active head, second view") << 2 << 1 << 1;
+    QTest::newRow("unchecking a commented head") << 1 << 1 << -1;
+    QTest::newRow("unchecking a commented head, second view") << 2 << 0 << -1;
+}
+
+void ParameterViewsTest::boxSetsInsteadOfToggling()
+{
+    QFETCH(int, view);
+    QFETCH(int, record);
+    QFETCH(int, j);
+    QVERIFY(openBoardPage());
+    const ViewState before = state(view);
+    QObject *boxes = page->view(view)->rootObject()->findChild<QObject *>("myQmlC");
+
+    QVERIFY(QMetaObject::invokeMethod(boxes, "dataFormQ", Q_ARG(int, record), Q_ARG(int, j)));
+    QVERIFY(state(view) == before);
 }
 
 VORLA_TEST_MAIN(ParameterViewsTest)

@@ -11,11 +11,10 @@ CSS = """\
    and the module pages (linked as assets/vorla.css, ../../assets/vorla.css or
    ../../../assets/vorla.css).
 
-   Plain elements are styled first, so a page needs no class to look right.
-   Optional classes: header.banner (slate title band; img.logo, p.tagline),
-   p.lead, figure (picture with figcaption), ul.features, ol.steps, ul.chips,
-   div.cards > div.card, div.note, div.note.sample, span.btn (a button name),
-   table.grid, footer. */
+   Plain elements are styled first (tables included), so a page needs no class
+   to look right. Optional classes: header.banner (slate title band; img.logo,
+   p.tagline), p.lead, ul.features, ol.steps, ul.chips, div.cards > div.card,
+   div.note, div.note.sample, span.btn (a button name). */
 
 :root {
   --cyan: rgb(0, 162, 202);
@@ -38,6 +37,9 @@ body {
   font-size: 15px;
   line-height: 1.65;
 }
+
+/* Latin text first on English pages, so quotes and dashes are not set full-width */
+html:lang(en) body { font-family: 'Segoe UI', 'Noto Sans', Arial, %(font)s; }
 
 header.banner {
   display: flex;
@@ -369,11 +371,11 @@ def board_svg(size, connectors, chip_label, board_name, caption):
     out.append('<circle cx="%g" cy="%g" r="4" fill="rgb(70,76,86)"/>' % (cx - 32, cy - 32))
     out.append(_text(cx, cy - 4, "VorLa", 14, CYAN, weight="bold"))
     out.append(_text(cx, cy + 16, chip_label, 12, "rgb(200,205,210)"))
-    out.append(_text(cx, cy + 84, board_name, 16, "#ffffff", weight="bold"))
+    out.append(_text(cx, cy + 80, board_name, 16, "#ffffff", weight="bold"))
     # crystal, capacitors and a row of small parts around the processor
     out.append('<rect x="%g" y="%g" width="26" height="12" rx="6" fill="rgb(200,205,210)"/>' % (cx + 62, cy - 6))
     for i in range(6):
-        out.append('<rect x="%g" y="%g" width="10" height="5" fill="rgb(150,120,70)"/>' % (cx - 44 + i * 16, cy + 100))
+        out.append('<rect x="%g" y="%g" width="10" height="5" fill="rgb(150,120,70)"/>' % (cx - 44 + i * 16, cy - 70))
     for i in range(2):
         px = cx - 120 - i * 34
         out.append('<circle cx="%g" cy="%g" r="13" fill="rgb(40,44,50)" stroke="rgb(200,205,210)" stroke-width="2"/>'
@@ -387,9 +389,15 @@ def board_svg(size, connectors, chip_label, board_name, caption):
     for edge, items in by_edge.items():
         vertical = edge in ("left", "right")
         boxes = [_connector_box(kind, pins, vertical) for _, _, kind, pins in items]
-        span = (bh if vertical else bw) - 2 * 46
+        span = bw - 2 * 46
+        if vertical:
+            # a side stays clear of the driver chip above a motor at that end of the bottom row
+            bottom = by_edge.get("bottom", [])
+            end = bottom[0 if edge == "left" else -1][0] if bottom else ""
+            span = bh - 46 - (96 if end in _MOTORS else 46)
         used = sum(b[1] if vertical else b[0] for b in boxes)
         gap = (span - used) / len(items)
+        assert gap > 4, "connectors of the %s edge do not fit" % edge
         pos = 46 + gap / 2
         for (code, _, kind, pins), (cw, ch) in zip(items, boxes):
             fill, pin, pitch = _KINDS[kind]

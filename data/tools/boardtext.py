@@ -173,11 +173,10 @@ LAYOUTS = {
                + _edge("left", _ENDSTOPS6)),
     "VorLaMlite": ((520, 360),
                    _edge("top", [("DC IN", "terminal", 2), ("HB", "terminal", 2), ("HE1", "terminal", 2), ("TB", "header", 2),
-                                 ("TH1", "header", 2), ("FAN1", "header", 2)])
+                                 ("TH1", "header", 2), ("FAN1", "header", 2), ("PWC", "header", 3)])
                    + _edge("right", [("LCD", "header", 10), ("USB", "port", 3), ("EXP", "header", 6)])
                    + _edge("bottom", [("X", "header", 4), ("Y", "header", 4), ("Z", "header", 4), ("E1", "header", 4), ("TF", "port", 4)])
-                   + _edge("left", [("X-", "header", 3), ("Y-", "header", 3), ("Z-", "header", 3), ("WIFI", "header", 4),
-                                    ("PWC", "header", 3)])),
+                   + _edge("left", [("X-", "header", 3), ("Y-", "header", 3), ("Z-", "header", 3), ("WIFI", "header", 4)])),
     "pro": ((720, 500),
             _edge("top", _PRO_TOP) + _edge("right", _PRO_RIGHT)
             + _edge("bottom", [("X", "header", 4), ("Y", "header", 4), ("Z", "header", 4), ("E1", "header", 4),

@@ -9,7 +9,7 @@ heads they quote cannot drift from the templates.
 Numbering of the board's own M codes:
   M40xx  resin process (layers, exposure, lift)     M44xx  homing and end-stops
   M41xx  travel and delta geometry                  M45xx  thermistors, limits, PID
-  M42xx  motors (steps, directions, drivers)        M46xx  fans, UV light, LCD mask
+  M42xx  motors (steps, directions, drivers)        M46xx  fans, UV light, light engine
   M43xx  feed rates, accelerations, jerk            M47xx  probe and runout sensor
   M48xx  expansion modules                          M4999  store and restart
 
@@ -43,6 +43,10 @@ MODULE_CHOICES = {
     "MProX": ["SD", "USB", "WIFI", "continue", "Minicontinue", "hotBed", "hotBed", "2Z"],
 }
 
+# Features the pro X boards have on board rather than as a module: their
+# second extruder parameters are options like a module's, without a page.
+ONBOARD_FEATURES = {"MProX": ["2E"]}
+
 # Minimum heights of the parameter views, per board index, in template order.
 VIEW_HEIGHTS = {
     1: (5500,), 2: (9500, 8300), 3: (7900, 7200),
@@ -61,7 +65,7 @@ class Record:
     zh: str
     en: str
     kinds: tuple
-    modules: tuple = ()     # module folders the record serves; () = every board
+    modules: tuple = ()     # features (module folders) it serves; () = every board
     optional: bool = False  # switched off with "~" (always so for module records)
 
     @property
@@ -74,8 +78,8 @@ class Record:
     def comment(self, lang):
         return self.zh if lang == "zh" else self.en
 
-    def serves(self, kind, modules):
-        return kind in self.kinds and (not self.modules or any(m in modules for m in self.modules))
+    def serves(self, kind, features):
+        return kind in self.kinds and (not self.modules or any(m in features for m in self.modules))
 
     def line(self, kind):
         return ("~" if self.switched_off else "") + self.head + "&" + self.value_for(kind)
@@ -145,6 +149,11 @@ RECORDS = [
     r("M4212 I", "0", "B塔（Y）电机方向（0正向，1反向）", "Tower B (Y) motor direction (0 normal, 1 reversed)", DELTA),
     r("M4213 I", "0", "C塔（Z）电机方向（0正向，1反向）", "Tower C (Z) motor direction (0 normal, 1 reversed)", DELTA),
     r("M4214 I", "0", "挤出机电机方向（0正向，1反向）", "Extruder motor direction (0 normal, 1 reversed)"),
+    r("M4231 I", "800", "X电机驱动电流（毫安，范围200～2000）", "X driver current (mA, range 200 to 2000)", XYZ),
+    r("M4232 I", "800", "Y电机驱动电流（毫安，范围200～2000）", "Y driver current (mA, range 200 to 2000)", XYZ),
+    r("M4233 I", "800", "Z电机驱动电流（毫安，范围200～2000）", "Z driver current (mA, range 200 to 2000)", XYZ),
+    r("M4230 I", "900", "三塔电机驱动电流（毫安，范围200～2000）", "Driver current of the three towers (mA, range 200 to 2000)", DELTA),
+    r("M4234 I", "700", "挤出机电机驱动电流（毫安，范围200～2000）", "Extruder driver current (mA, range 200 to 2000)"),
     r("M4220 I", "16", "Z电机驱动细分（1、2、4、8、16或32）", "Microsteps of the Z driver (1, 2, 4, 8, 16 or 32)", DLP),
     r("M4233 I", "800", "Z电机驱动电流（毫安，范围200～2000）", "Current of the Z driver (mA, range 200 to 2000)", DLP),
 
@@ -160,9 +169,10 @@ RECORDS = [
     r("M4311 S", {XYZ: "1500.0", DELTA: "3000.0"}, "空移加速度（毫米/秒²，范围100～10000）",
       "Travel acceleration (mm/s^2, range 100 to 10000)"),
     r("M4313 S", "50.0", "Z轴加速度（毫米/秒²，范围10～500）", "Z acceleration (mm/s^2, range 10 to 500)", DLP),
-    r("M4320 S", {XYZ: "10.0", DELTA: "20.0"}, "起步速度（Jerk），XY平面（毫米/秒，范围1～30）",
-      "Jerk in the XY plane (mm/s, range 1 to 30)"),
-    r("M4321 S", "5.0", "挤出机起步速度（Jerk）（毫米/秒，范围1～30）", "Extruder jerk (mm/s, range 1 to 30)"),
+    r("M4320 S", "10.0", "起步速度（Jerk），XY平面（毫米/秒，范围1～30）",
+      "Jerk in the XY plane (mm/s, range 1 to 30)", XYZ),
+    r("M4320 S", "20.0", "起步速度（Jerk），所有轴（毫米/秒，范围1～30）", "Jerk of all axes (mm/s, range 1 to 30)", DELTA),
+    r("M4321 S", "5.0", "挤出机起步速度（Jerk）（毫米/秒，范围1～30）", "Extruder jerk (mm/s, range 1 to 30)", XYZ),
 
     # Homing and end-stops.
     r("M4401 I", "0", "X轴归零方向（0向最小端，1向最大端）", "X homing direction (0 to the min end, 1 to the max end)", XYZ),
@@ -191,16 +201,16 @@ RECORDS = [
     r("M4521 S", "1.08", "喷头PID积分系数I（范围0.10～10.00）", "Hotend PID integral term I (range 0.10 to 10.00)"),
     r("M4522 S", "114.00", "喷头PID微分系数D（范围10.00～500.00）", "Hotend PID derivative term D (range 10.00 to 500.00)"),
 
-    # Fans, UV light, LCD mask.
+    # Fans, UV light, light-engine image.
     r("M4601 I", "255", "模型风扇最大转速（PWM，范围0～255）", "Greatest part-cooling fan speed (PWM, range 0 to 255)", FILAMENT),
     r("M4601 I", "255", "光源散热风扇转速（PWM，范围0～255）", "Light-source cooling fan speed (PWM, range 0 to 255)", DLP),
     r("M4650 I", "80", "UV LED光源功率（百分比，范围10～100）", "UV LED power (percent, range 10 to 100)", DLP),
     r("M4651 I", "5", "UV LED预热时间（秒，范围0～60）", "UV LED warm-up time (s, range 0 to 60)", DLP),
     r("M4652 I", "60", "光源过温保护温度（摄氏度，范围40～80）", "Light-source over-temperature cut-off (deg C, range 40 to 80)", DLP),
-    r("M4660 I", "2560", "LCD屏横向分辨率（像素，范围480～3840）", "LCD mask width (pixels, range 480 to 3840)", DLP),
-    r("M4661 I", "1440", "LCD屏纵向分辨率（像素，范围320～2400）", "LCD mask height (pixels, range 320 to 2400)", DLP),
-    r("M4662 S", "47.25", "横向像素尺寸（微米，范围10.00～100.00）", "Pixel size across (micrometres, range 10.00 to 100.00)", DLP),
-    r("M4663 S", "47.25", "纵向像素尺寸（微米，范围10.00～100.00）", "Pixel size down (micrometres, range 10.00 to 100.00)", DLP),
+    r("M4660 I", "1920", "光机图像宽度（像素，范围640～3840）", "Light-engine image width (pixels, range 640 to 3840)", DLP),
+    r("M4661 I", "1080", "光机图像高度（像素，范围480～2160）", "Light-engine image height (pixels, range 480 to 2160)", DLP),
+    r("M4662 S", "62.50", "投影到料槽底面的横向像素尺寸（微米，范围20.00～200.00）", "Projected pixel size across (micrometres, range 20.00 to 200.00)", DLP),
+    r("M4663 S", "62.50", "投影到料槽底面的纵向像素尺寸（微米，范围20.00～200.00）", "Projected pixel size down (micrometres, range 20.00 to 200.00)", DLP),
     r("M4664 I", "0", "图像镜像（0不镜像，1左右，2上下，3两者）", "Image mirroring (0 none, 1 left-right, 2 top-bottom, 3 both)", DLP),
 
     # Levelling probe and filament runout sensor: only with the sensor fitted.
@@ -238,16 +248,14 @@ RECORDS = [
       "3 in 1 out mode (T is a type number: 0 change, one filament at a time; 1 mix)", modules="3in1out"),
     r("M4832 S", "75.0", "换料时的回抽长度（毫米，范围0.0～150.0）",
       "Retraction when the filament changes (mm, range 0.0 to 150.0)", modules="3in1out"),
-    r("M4833 S", "30.0", "换料后的挤出冲洗长度（毫米，范围0.0～100.0）",
-      "Purge after a filament change (mm, range 0.0 to 100.0)", modules="3in1out"),
     r("M4841 T", "1", "热床输出方式（T为类型号：1 外接大功率MOS模块，2 固态继电器驱动交流热床）",
       "Bed output (T is a type number: 1 external power MOSFET module, 2 solid-state relay, AC bed)", modules="hotBed"),
     r("M4842 I", "300", "热床升温监测时间，超时未升温即报警（秒，范围60～900）",
       "Bed heat-up watch: alarm when it has not warmed by then (s, range 60 to 900)", modules="hotBed"),
-    r("M4851 I", "0x0F", "接外接驱动器的轴（位掩码：0x01 X，0x02 Y，0x04 Z，0x08 挤出机）",
-      "Axes on external drivers (bit mask: 0x01 X, 0x02 Y, 0x04 Z, 0x08 extruder)", FILAMENT, "externalDrive"),
-    r("M4851 I", "0x04", "Z电机接外接驱动器（0x04 = Z，本主板只驱动Z轴）",
-      "Z motor on an external driver (0x04 = Z, the only axis of this board)", DLP, "externalDrive"),
+    r("M4851 T", "2", "DRV-EXT接口所接的轴（T为类型号：0 X，1 Y，2 Z，3 挤出机）",
+      "Axis on the DRV-EXT header (T is a type number: 0 X, 1 Y, 2 Z, 3 extruder)", FILAMENT, "externalDrive"),
+    r("M4851 T", "2", "DRV-EXT接口所接的轴（T为类型号：2 Z，本主板只有Z轴）",
+      "Axis on the DRV-EXT header (T is a type number: 2 Z, the only axis of this board)", DLP, "externalDrive"),
     r("M4852 I", "5", "外接驱动器脉冲宽度（微秒，范围2～20）",
       "Step pulse width for external drivers (microseconds, range 2 to 20)", (DLP,) + FILAMENT, "externalDrive"),
     r("M4853 I", "0", "外接驱动器使能电平（0低电平使能，1高电平使能）",
@@ -267,10 +275,10 @@ RECORDS = [
       "WIFI password (T is the password as text, 8 to 63 characters)", (DLP,) + FILAMENT, "WIFI"),
     r("M4881 T", "1", "读卡位置（T为类型号：0 主板卡槽，1 SD卡外接模块）",
       "SD card reader (T is a type number: 0 slot on the board, 1 external SD module)", FILAMENT, "SD"),
-    r("M4882 I", "0", "外接卡槽的插卡检测电平（0插卡时为低，1插卡时为高）",
-      "Card-detect level of the external slot (0 low with a card in, 1 high)", FILAMENT, "SD"),
-    r("M4885 T", "1", "U盘接口位置（T为类型号：0 主板接口，1 USB外接模块）",
-      "USB stick port (T is a type number: 0 port on the board, 1 external USB module)", FILAMENT, "USB"),
+    r("M4882 I", "0", "外接卡槽读卡速度（0全速，1半速，排线长于20厘米时用）",
+      "External slot speed (0 full, 1 half, for a cable longer than 20 cm)", FILAMENT, "SD"),
+    r("M4885 I", "1", "插入U盘后打开文件列表（0否，1是）",
+      "Open the file list when a USB stick is plugged in (0 no, 1 yes)", FILAMENT, "USB"),
 
     # Always last: the board shows and exports it as its head alone.
     r("M4999", "", "保存以上参数并重启主板（无需数值，须为最后一条）",
@@ -279,7 +287,12 @@ RECORDS = [
 
 
 def board_modules(board):
+    """Module folders of the board's module list, each once, in list order."""
     return [m for m in dict.fromkeys(MODULE_CHOICES[board.group]) if m]
+
+
+def board_features(board):
+    return board_modules(board) + ONBOARD_FEATURES.get(board.group, [])
 
 
 def board_kinds(board):
@@ -287,8 +300,8 @@ def board_kinds(board):
 
 
 def template_records(board, kind):
-    modules = board_modules(board)
-    return [rec for rec in RECORDS if rec.serves(kind, modules)]
+    features = board_features(board)
+    return [rec for rec in RECORDS if rec.serves(kind, features)]
 
 
 def templates(board):

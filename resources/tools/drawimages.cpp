@@ -112,9 +112,9 @@ QPolygonF arrowHead(const QPointF &tip, QPointF direction, qreal size)
 // tiles of the screen mock-ups.
 
 enum class Glyph {
-    Refresh, Globe, Cloud, Cart, Magnifier, Board, Sliders, Chip, Screen, Puzzle,
-    Question, Download, Print, Gear, Thermometer, Move, Info, File, Home, Pause,
-    Stop, Lift, Exposure, Layers, Back, Up, Down
+    Refresh, Globe, Cloud, Cart, Magnifier, Board, Sliders, Chip, Screen, Puzzle, Question,
+    Download, Print, Gear, Thermometer, Move, Info, File, Home, Pause, Stop, Lift, Exposure,
+    Layers, Back, Up, Down
 };
 
 // Filled in the colour of the current pen.
@@ -219,8 +219,8 @@ void magnifierGlyph(QPainter &p)
 void boardGlyph(QPainter &p)
 {
     p.drawRoundedRect(QRectF(2, 5, 20, 14), 2, 2);
-    for (const QPointF &hole : {QPointF(4.8, 7.8), QPointF(19.2, 7.8), QPointF(4.8, 16.2),
-                                QPointF(19.2, 16.2)})
+    for (const QPointF &hole :
+         {QPointF(4.8, 7.8), QPointF(19.2, 7.8), QPointF(4.8, 16.2), QPointF(19.2, 16.2)})
         fillDot(p, hole, 1.0);
     fillDot(p, QPointF(12, 12), 4.7);
     p.save();
@@ -303,8 +303,8 @@ void gearGlyph(QPainter &p)
     const qreal outer = 9.5, inner = 6.8;
     for (int tooth = 0; tooth < 8; ++tooth) {
         const qreal base = tooth * 45.0;
-        for (const auto &[offset, radius] : {std::pair{-13.0, inner}, {-8.0, outer},
-                                             {8.0, outer}, {13.0, inner}}) {
+        for (const auto &[offset, radius] :
+             {std::pair {-13.0, inner}, {-8.0, outer}, {8.0, outer}, {13.0, inner}}) {
             const qreal a = qDegreesToRadians(base + offset);
             outline << QPointF(12 + radius * qCos(a), 12 - radius * qSin(a));
         }
@@ -467,14 +467,17 @@ QImage capsule(int width, int height)
     return image;
 }
 
-// The text of these buttons is centred by the button itself, so the mark
-// stays inside the left rounded end.
-QImage linkButton(Glyph glyph)
+enum class MarkSide { Left, Right };
+
+// The buttons centre their own texts, so a mark goes to an end the text
+// leaves free. The update button's left end lies under the language button,
+// so its mark goes right, like those of the cloud and shop buttons.
+QImage linkButton(Glyph glyph, MarkSide side)
 {
     QImage image = capsule(130, 30);
     QPainter p(&image);
     prepare(p);
-    drawGlyph(p, glyph, QRectF(6, 7, 16, 16), White, 2.1);
+    drawGlyph(p, glyph, QRectF(side == MarkSide::Left ? 6 : 108, 7, 16, 16), White, 2.1);
     return image;
 }
 
@@ -515,7 +518,7 @@ QImage separator()
 }
 
 // The button draws its caption in the lower part (its text starts with
-// three line breaks), so the icon keeps to the upper 76 pixels.
+// three line breaks), so the icon keeps to the upper 64 pixels.
 QImage sideIcon(Glyph glyph)
 {
     QImage image = canvas(160, 120);
@@ -530,8 +533,8 @@ QImage saveIcon()
     QImage image = canvas(300, 300);
     QPainter p(&image);
     prepare(p);
-    const QPainterPath page = polygonPath(
-        QPolygonF({{52, 26}, {170, 26}, {228, 84}, {228, 274}, {52, 274}}));
+    const QPainterPath page
+        = polygonPath(QPolygonF({{52, 26}, {170, 26}, {228, 84}, {228, 274}, {52, 274}}));
     p.setPen(roundPen(Cyan, 14));
     p.setBrush(Cyan);
     p.drawPath(page);
@@ -541,8 +544,9 @@ QImage saveIcon()
 
     // Text lines and the arrow are cut out of the page; the arrow itself
     // leaves the page to the right.
-    const QPainterPath arrow = rectPath(QRectF(102, 182, 118, 36), 6)
-                                   .united(polygonPath(QPolygonF({{200, 142}, {284, 200}, {200, 258}})));
+    const QPainterPath arrow
+        = rectPath(QRectF(102, 182, 118, 36), 6)
+              .united(polygonPath(QPolygonF({{200, 142}, {284, 200}, {200, 258}})));
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     for (const QRectF &line : {QRectF(88, 92, 76, 18), QRectF(88, 130, 104, 18)})
         fillRounded(p, line, 9, Qt::black);
@@ -580,6 +584,8 @@ QImage getButtonEnglish()
     return image;
 }
 
+// The button also paints its background black, so the cyan strip is what
+// marks the chosen entry.
 QImage selectedTag()
 {
     QImage image = canvas(416, 165);
@@ -630,8 +636,8 @@ QImage applicationIcon()
     }
     p.setPen(roundPen(White, 4));
     p.setBrush(White);
-    p.drawPolygon(QPolygonF({{90, 94}, {112, 94}, {128, 140}, {144, 94}, {166, 94},
-                             {139, 164}, {117, 164}}));
+    p.drawPolygon(
+        QPolygonF({{90, 94}, {112, 94}, {128, 140}, {144, 94}, {166, 94}, {139, 164}, {117, 164}}));
     return image;
 }
 
@@ -652,30 +658,59 @@ struct ScreenStyle {
 
 ScreenStyle traditionStyle()
 {
-    return {QColor(22, 24, 28), QColor(44, 47, 54), White, White, QColor(150, 156, 166),
-            QColor(250, 190, 40), QColor(50, 54, 62), {QColor(50, 54, 62)}, White, QColor()};
+    return {QColor(22, 24, 28),
+            QColor(44, 47, 54),
+            White,
+            White,
+            QColor(150, 156, 166),
+            QColor(250, 190, 40),
+            QColor(50, 54, 62),
+            {QColor(50, 54, 62)},
+            White,
+            QColor()};
 }
 
 ScreenStyle colourfulStyle()
 {
-    return {QColor(238, 241, 245), QColor(52, 58, 70), White, QColor(40, 44, 52),
-            QColor(120, 126, 136), QColor(0, 162, 202), QColor(222, 227, 234),
-            {QColor(245, 130, 48), QColor(46, 184, 114), QColor(0, 162, 202),
-             QColor(235, 82, 92), QColor(150, 100, 210), QColor(240, 176, 30)},
-            White, QColor()};
+    return {QColor(238, 241, 245),
+            QColor(52, 58, 70),
+            White,
+            QColor(40, 44, 52),
+            QColor(120, 126, 136),
+            QColor(0, 162, 202),
+            QColor(222, 227, 234),
+            {QColor(245, 130, 48), QColor(46, 184, 114), QColor(0, 162, 202), QColor(235, 82, 92),
+             QColor(150, 100, 210), QColor(240, 176, 30)},
+            White,
+            QColor()};
 }
 
 ScreenStyle blueStyle()
 {
-    return {QColor(14, 60, 122), QColor(9, 40, 88), White, White, QColor(160, 190, 225),
-            QColor(110, 200, 255), QColor(28, 86, 156), {QColor(28, 86, 156)}, White,
+    return {QColor(14, 60, 122),
+            QColor(9, 40, 88),
+            White,
+            White,
+            QColor(160, 190, 225),
+            QColor(110, 200, 255),
+            QColor(28, 86, 156),
+            {QColor(28, 86, 156)},
+            White,
             QColor(110, 180, 250)};
 }
 
 ScreenStyle vorlaStyle()
 {
-    return {QColor(34, 40, 49), Cyan, White, White, QColor(168, 176, 196), QColor(0, 190, 235),
-            QColor(52, 60, 72), {QColor(52, 60, 72)}, White, QColor()};
+    return {QColor(34, 40, 49),
+            Cyan,
+            White,
+            White,
+            QColor(168, 176, 196),
+            QColor(0, 190, 235),
+            QColor(52, 60, 72),
+            {QColor(52, 60, 72)},
+            White,
+            QColor()};
 }
 
 // One screen of a mock-up. The painter is translated to its top left corner
@@ -708,19 +743,21 @@ QRectF drawHeader(const Screen &s, const QString &title, const QString &status)
               s.style.headerText, Qt::AlignLeft | Qt::AlignVCenter);
     QColor statusColour = s.style.headerText;
     statusColour.setAlpha(210);
-    drawLabel(s.p, QRectF(s.width() / 2, 0, s.width() / 2 - pad, height), status,
-              uiFont(6 * s.u()), statusColour, Qt::AlignRight | Qt::AlignVCenter);
+    drawLabel(s.p, QRectF(s.width() / 2, 0, s.width() / 2 - pad, height), status, uiFont(6 * s.u()),
+              statusColour, Qt::AlignRight | Qt::AlignVCenter);
     return QRectF(0, height, s.width(), s.size.height() - height);
 }
 
 void drawTile(const Screen &s, const QRectF &rect, const MenuItem &item, const QColor &fill)
 {
-    const QPen border = s.style.tileBorder.isValid() ? QPen(s.style.tileBorder, 1) : QPen(Qt::NoPen);
+    const QPen border
+        = s.style.tileBorder.isValid() ? QPen(s.style.tileBorder, 1) : QPen(Qt::NoPen);
     fillRounded(s.p, rect, 3 * s.u(), fill, border);
     const qreal side = qMin(rect.width(), rect.height()) * 0.44;
     const QRectF box(rect.center().x() - side / 2, rect.top() + rect.height() * 0.14, side, side);
     drawGlyph(s.p, item.glyph, box, s.style.tileText, 2.0);
-    const QRectF caption(rect.left() + 2, box.bottom(), rect.width() - 4, rect.bottom() - box.bottom());
+    const QRectF caption(rect.left() + 2, box.bottom(), rect.width() - 4,
+                         rect.bottom() - box.bottom());
     const QString name = s.t(item.chinese, item.english);
     drawLabel(s.p, caption, name, fittedFont(name, caption.width(), 6.8 * s.u()), s.style.tileText);
 }
@@ -749,7 +786,8 @@ void drawGlyphButton(const Screen &s, const QRectF &rect, Glyph glyph, bool acce
 {
     fillRounded(s.p, rect, 2.5 * s.u(), accent ? s.style.accent : s.style.panel);
     const qreal side = qMin(rect.width(), rect.height()) * 0.7;
-    drawGlyph(s.p, glyph, QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side),
+    drawGlyph(s.p, glyph,
+              QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side),
               accent ? White : s.style.text, 2.2);
 }
 
@@ -768,8 +806,8 @@ void drawRowOfButtons(const Screen &s, const QRectF &area, const QVector<Glyph> 
     const qreal gap = 3 * s.u();
     const qreal w = (area.width() - gap * (glyphs.size() - 1)) / glyphs.size();
     for (int i = 0; i < glyphs.size(); ++i)
-        drawGlyphButton(s, QRectF(area.left() + i * (w + gap), area.top(), w, area.height()), glyphs[i],
-                        i == glyphs.size() - 1);
+        drawGlyphButton(s, QRectF(area.left() + i * (w + gap), area.top(), w, area.height()),
+                        glyphs[i], i == glyphs.size() - 1);
 }
 
 const QString FdmStatus = QString::fromUtf8("E 205°  B 60°");
@@ -787,21 +825,23 @@ void fdmMainMenu(const Screen &s)
                  3);
 }
 
-void temperatureRow(const Screen &s, const QRectF &row, const QString &name, int current, int target,
-                    int maximum)
+void temperatureRow(const Screen &s, const QRectF &row, const QString &name, int current,
+                    int target, int maximum)
 {
     const qreal u = s.u();
     fillRounded(s.p, row, 3 * u, s.style.panel);
-    drawGlyph(s.p, Glyph::Thermometer, QRectF(row.left() + 2 * u, row.top() + 3 * u, 18 * u, 18 * u),
-              s.style.accent);
+    drawGlyph(s.p, Glyph::Thermometer,
+              QRectF(row.left() + 2 * u, row.top() + 3 * u, 18 * u, 18 * u), s.style.accent);
     const QRectF text(row.left() + 22 * u, row.top() + 2 * u, row.width() - 52 * u, 11 * u);
     drawLabel(s.p, text, name, uiFont(6.5 * u), s.style.text, Qt::AlignLeft | Qt::AlignVCenter);
-    drawLabel(s.p, text, QString::fromUtf8("%1 / %2 °C").arg(current).arg(target), uiFont(7 * u, true),
-              s.style.text, Qt::AlignRight | Qt::AlignVCenter);
-    drawBar(s, QRectF(text.left(), row.top() + 15.5 * u, text.width(), 3.5 * u), qreal(current) / maximum);
+    drawLabel(s.p, text, QString::fromUtf8("%1 / %2 °C").arg(current).arg(target),
+              uiFont(7 * u, true), s.style.text, Qt::AlignRight | Qt::AlignVCenter);
+    drawBar(s, QRectF(text.left(), row.top() + 15.5 * u, text.width(), 3.5 * u),
+            qreal(current) / maximum);
     const qreal side = 11 * u;
     const qreal y = row.center().y() - side / 2;
-    drawButton(s, QRectF(row.right() - 2 * side - 4 * u, y, side, side), QString::fromUtf8("−"));
+    drawButton(s, QRectF(row.right() - 2 * side - 4 * u, y, side, side), QString::fromUtf8("−"),
+               true);
     drawButton(s, QRectF(row.right() - side - 2 * u, y, side, side), QStringLiteral("+"), true);
 }
 
@@ -810,16 +850,16 @@ void temperaturePage(const Screen &s)
     const QRectF body = drawHeader(s, s.t("温度", "Temperature"), FdmStatus);
     const qreal u = s.u(), pad = 4 * u;
     const QRectF area = body.adjusted(pad, pad, -pad, -pad);
-    temperatureRow(s, QRectF(area.left(), area.top(), area.width(), 24 * u), s.t("喷头", "Nozzle"), 205,
-                   210, 260);
-    temperatureRow(s, QRectF(area.left(), area.top() + 28 * u, area.width(), 24 * u), s.t("热床", "Bed"),
-                   60, 60, 110);
-    const QStringList presets = {QStringLiteral("PLA"), QStringLiteral("ABS"), s.t("冷却", "Cool"),
-                                 s.t("返回", "Back")};
+    temperatureRow(s, QRectF(area.left(), area.top(), area.width(), 24 * u), s.t("喷头", "Nozzle"),
+                   205, 210, 260);
+    temperatureRow(s, QRectF(area.left(), area.top() + 28 * u, area.width(), 24 * u),
+                   s.t("热床", "Bed"), 60, 60, 110);
+    const QStringList presets
+        = {QStringLiteral("PLA"), QStringLiteral("ABS"), s.t("冷却", "Cool"), s.t("返回", "Back")};
     const qreal gap = 3 * u, w = (area.width() - 3 * gap) / 4;
     for (int i = 0; i < presets.size(); ++i)
-        drawButton(s, QRectF(area.left() + i * (w + gap), area.bottom() - 14 * u, w, 14 * u), presets[i],
-                   i == 0);
+        drawButton(s, QRectF(area.left() + i * (w + gap), area.bottom() - 14 * u, w, 14 * u),
+                   presets[i], i == 0);
 }
 
 void filesPage(const Screen &s)
@@ -837,17 +877,20 @@ void filesPage(const Screen &s)
         fillRounded(s.p, row, 2 * u, selected ? s.style.accent : s.style.panel);
         const QColor ink = selected ? White : s.style.text;
         const qreal side = row.height() * 0.7;
-        drawGlyph(s.p, Glyph::File, QRectF(row.left() + 2 * u, row.center().y() - side / 2, side, side), ink);
+        drawGlyph(s.p, Glyph::File,
+                  QRectF(row.left() + 2 * u, row.center().y() - side / 2, side, side), ink);
         const QRectF text = row.adjusted(side + 5 * u, 0, -3 * u, 0);
         drawLabel(s.p, text, names[i], uiFont(6.2 * u), ink, Qt::AlignLeft | Qt::AlignVCenter);
         drawLabel(s.p, text, sizes[i], uiFont(5.5 * u), selected ? White : s.style.muted,
                   Qt::AlignRight | Qt::AlignVCenter);
     }
-    drawRowOfButtons(s, QRectF(pad, s.size.height() - pad - navHeight, s.width() - 2 * pad, navHeight),
+    drawRowOfButtons(s,
+                     QRectF(pad, s.size.height() - pad - navHeight, s.width() - 2 * pad, navHeight),
                      {Glyph::Back, Glyph::Up, Glyph::Down, Glyph::Print});
 }
 
-void valueCard(const Screen &s, const QRectF &card, Glyph glyph, const QString &name, const QString &value)
+void valueCard(const Screen &s, const QRectF &card, Glyph glyph, const QString &name,
+               const QString &value)
 {
     const qreal u = s.u();
     fillRounded(s.p, card, 3 * u, s.style.panel);
@@ -856,9 +899,11 @@ void valueCard(const Screen &s, const QRectF &card, Glyph glyph, const QString &
               s.style.accent);
     const QRectF text = card.adjusted(side + 4 * u, 1.5 * u, -2 * u, -1.5 * u);
     drawLabel(s.p, QRectF(text.topLeft(), QSizeF(text.width(), text.height() / 2)), name,
-              fittedFont(name, text.width(), 5.5 * u), s.style.muted, Qt::AlignLeft | Qt::AlignVCenter);
+              fittedFont(name, text.width(), 5.5 * u), s.style.muted,
+              Qt::AlignLeft | Qt::AlignVCenter);
     drawLabel(s.p, QRectF(text.left(), text.center().y(), text.width(), text.height() / 2), value,
-              fittedFont(value, text.width(), 7 * u, true), s.style.text, Qt::AlignLeft | Qt::AlignVCenter);
+              fittedFont(value, text.width(), 7 * u, true), s.style.text,
+              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void fdmPrintingPage(const Screen &s)
@@ -873,13 +918,13 @@ void fdmPrintingPage(const Screen &s)
     drawLabel(s.p, QRectF(area.right() - 16 * u, area.top() + 12 * u, 16 * u, 11 * u), "45%",
               uiFont(6.5 * u, true), s.style.text, Qt::AlignRight | Qt::AlignVCenter);
     drawLabel(s.p, QRectF(area.left(), area.top() + 22 * u, area.width(), 9 * u),
-              s.t("已用 01:25   剩余 01:44", "Elapsed 01:25   Left 01:44"), uiFont(5.8 * u), s.style.muted,
-              Qt::AlignLeft | Qt::AlignVCenter);
+              s.t("已用 01:25   剩余 01:44", "Elapsed 01:25   Left 01:44"), uiFont(5.8 * u),
+              s.style.muted, Qt::AlignLeft | Qt::AlignVCenter);
     const qreal cardTop = area.top() + 33 * u, cardWidth = (area.width() - 3 * u) / 2;
-    valueCard(s, QRectF(area.left(), cardTop, cardWidth, 18 * u), Glyph::Thermometer, s.t("喷头", "Nozzle"),
-              QString::fromUtf8("205 / 210 °C"));
-    valueCard(s, QRectF(area.left() + cardWidth + 3 * u, cardTop, cardWidth, 18 * u), Glyph::Thermometer,
-              s.t("热床", "Bed"), QString::fromUtf8("60 / 60 °C"));
+    valueCard(s, QRectF(area.left(), cardTop, cardWidth, 18 * u), Glyph::Thermometer,
+              s.t("喷头", "Nozzle"), QString::fromUtf8("205 / 210 °C"));
+    valueCard(s, QRectF(area.left() + cardWidth + 3 * u, cardTop, cardWidth, 18 * u),
+              Glyph::Thermometer, s.t("热床", "Bed"), QString::fromUtf8("60 / 60 °C"));
     drawRowOfButtons(s, QRectF(area.left(), area.bottom() - 14 * u, area.width(), 14 * u),
                      {Glyph::Sliders, Glyph::Pause, Glyph::Stop});
 }
@@ -928,31 +973,37 @@ void dlpPrintingPage(const Screen &s)
     drawSlice(s, QRectF(area.topLeft(), QSizeF(side, side)));
     const QRectF column(area.left() + side + 4 * u, area.top(), area.width() - side - 4 * u, side);
     const qreal rowHeight = (column.height() - 4 * u) / 3;
-    const QVector<std::pair<Glyph, QStringList>> rows = {
-        {Glyph::Layers, {s.t("层数", "Layer"), QStringLiteral("120 / 850")}},
-        {Glyph::Exposure, {s.t("曝光", "Exposure"), QStringLiteral("8.0 s")}},
-        {Glyph::Lift, {s.t("抬升", "Lift"), QStringLiteral("5.0 mm")}}};
+    const QVector<std::pair<Glyph, QStringList>> rows
+        = {{Glyph::Layers, {s.t("层数", "Layer"), QStringLiteral("120 / 850")}},
+           {Glyph::Exposure, {s.t("曝光", "Exposure"), QStringLiteral("8.0 s")}},
+           {Glyph::Lift, {s.t("抬升", "Lift"), QStringLiteral("5.0 mm")}}};
     for (int i = 0; i < rows.size(); ++i)
-        valueCard(s, QRectF(column.left(), column.top() + i * (rowHeight + 2 * u), column.width(), rowHeight),
+        valueCard(s,
+                  QRectF(column.left(), column.top() + i * (rowHeight + 2 * u), column.width(),
+                         rowHeight),
                   rows[i].first, rows[i].second.at(0), rows[i].second.at(1));
     const qreal y = area.bottom() - bottom;
     drawBar(s, QRectF(area.left(), y + bottom / 2 - 2.5 * u, area.width() - 52 * u, 5 * u), 0.14);
     drawLabel(s.p, QRectF(area.right() - 51 * u, y, 14 * u, bottom), "14%", uiFont(6.5 * u, true),
               s.style.text);
-    drawRowOfButtons(s, QRectF(area.right() - 35 * u, y, 35 * u, bottom), {Glyph::Pause, Glyph::Stop});
+    drawRowOfButtons(s, QRectF(area.right() - 35 * u, y, 35 * u, bottom),
+                     {Glyph::Pause, Glyph::Stop});
 }
 
 void dlpSettingsPage(const Screen &s)
 {
     const QRectF body = drawHeader(s, s.t("参数设置", "Settings"), QStringLiteral("VorLa R"));
     const qreal u = s.u(), pad = 3 * u;
-    const QVector<std::pair<const char *, const char *>> labels = {
-        {"曝光时间", "Exposure time"}, {"底层曝光", "Bottom exposure"}, {"底层数", "Bottom layers"},
-        {"抬升高度", "Lift height"}, {"抬升速度", "Lift speed"}};
+    const QVector<std::pair<const char *, const char *>> labels = {{"曝光时间", "Exposure time"},
+                                                                   {"底层曝光", "Bottom exposure"},
+                                                                   {"底层数", "Bottom layers"},
+                                                                   {"抬升高度", "Lift height"},
+                                                                   {"抬升速度", "Lift speed"}};
     const QStringList values = {"8.0 s", "40.0 s", "6", "5.0 mm", "60 mm/min"};
     const qreal rowHeight = (body.height() - 2 * pad) / labels.size();
     for (int i = 0; i < labels.size(); ++i) {
-        const QRectF row(pad, body.top() + pad + i * rowHeight, s.width() - 2 * pad, rowHeight - 1.5 * u);
+        const QRectF row(pad, body.top() + pad + i * rowHeight, s.width() - 2 * pad,
+                         rowHeight - 1.5 * u);
         fillRounded(s.p, row, 2 * u, s.style.panel);
         const QRectF text = row.adjusted(3 * u, 0, -3 * u, 0);
         const QString label = s.t(labels[i].first, labels[i].second);
@@ -973,9 +1024,11 @@ void drawVase(const Screen &s, const QRectF &frame)
     QPainterPath vase;
     vase.moveTo(o + QPointF(w * 0.40, h * 0.12));
     vase.lineTo(o + QPointF(w * 0.60, h * 0.12));
-    vase.cubicTo(o + QPointF(w * 0.58, h * 0.35), o + QPointF(w * 0.80, h * 0.50), o + QPointF(w * 0.66, h * 0.88));
+    vase.cubicTo(o + QPointF(w * 0.58, h * 0.35), o + QPointF(w * 0.80, h * 0.50),
+                 o + QPointF(w * 0.66, h * 0.88));
     vase.lineTo(o + QPointF(w * 0.34, h * 0.88));
-    vase.cubicTo(o + QPointF(w * 0.20, h * 0.50), o + QPointF(w * 0.42, h * 0.35), o + QPointF(w * 0.40, h * 0.12));
+    vase.cubicTo(o + QPointF(w * 0.20, h * 0.50), o + QPointF(w * 0.42, h * 0.35),
+                 o + QPointF(w * 0.40, h * 0.12));
     s.p.save();
     s.p.setClipRect(QRectF(frame.left(), frame.top() + h * 0.38, w, h));
     s.p.setPen(Qt::NoPen);
@@ -994,20 +1047,23 @@ void bigPrintCard(const Screen &s, const QRectF &card)
     const qreal u = s.u();
     fillRounded(s.p, card, 2 * u, s.style.panel);
     const QRectF inner = card.adjusted(3 * u, 2 * u, -3 * u, -3 * u);
-    drawLabel(s.p, QRectF(inner.topLeft(), QSizeF(inner.width(), 7 * u)), s.t("正在打印", "Now printing"),
-              uiFont(4.2 * u, true), s.style.muted, Qt::AlignLeft | Qt::AlignVCenter);
+    drawLabel(s.p, QRectF(inner.topLeft(), QSizeF(inner.width(), 7 * u)),
+              s.t("正在打印", "Now printing"), uiFont(4.2 * u, true), s.style.muted,
+              Qt::AlignLeft | Qt::AlignVCenter);
     const QRectF preview(inner.left(), inner.top() + 8 * u, inner.width(), inner.height() - 31 * u);
     fillRounded(s.p, preview, 2 * u, s.style.background);
     drawVase(s, preview.adjusted(preview.width() * 0.2, 0, -preview.width() * 0.2, 0));
     const qreal y = preview.bottom() + 3 * u;
-    drawLabel(s.p, QRectF(inner.left(), y, inner.width(), 7 * u), "vase_spiral.gcode", uiFont(4.6 * u, true),
-              s.style.text, Qt::AlignLeft | Qt::AlignVCenter);
+    drawLabel(s.p, QRectF(inner.left(), y, inner.width(), 7 * u), "vase_spiral.gcode",
+              uiFont(4.6 * u, true), s.style.text, Qt::AlignLeft | Qt::AlignVCenter);
     drawLabel(s.p, QRectF(inner.left(), y, inner.width(), 7 * u), "62%", uiFont(4.6 * u, true),
               s.style.accent, Qt::AlignRight | Qt::AlignVCenter);
     drawBar(s, QRectF(inner.left(), y + 9 * u, inner.width(), 3 * u), 0.62);
-    drawLabel(s.p, QRectF(inner.left(), y + 13 * u, inner.width(), 7 * u),
-              s.t("已用 02:06   剩余 01:17   层 186 / 300", "Elapsed 02:06   Left 01:17   Layer 186 / 300"),
-              uiFont(3.8 * u), s.style.muted, Qt::AlignLeft | Qt::AlignVCenter);
+    const QString progress = s.t("已用 02:06   剩余 01:17   层 186 / 300",
+                                 "Elapsed 02:06   Left 01:17   Layer 186 / 300");
+    drawLabel(s.p, QRectF(inner.left(), y + 13 * u, inner.width(), 7 * u), progress,
+              fittedFont(progress, inner.width(), 3.8 * u), s.style.muted,
+              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void drawGraph(const Screen &s, const QRectF &rect, const QVector<qreal> &points)
@@ -1034,13 +1090,15 @@ void bigTemperatureCard(const Screen &s, const QRectF &card)
     const QStringList values = {QString::fromUtf8("205 / 210 °C"), QString::fromUtf8("60 / 60 °C")};
     for (int i = 0; i < 2; ++i) {
         const QRectF row(inner.left(), inner.top() + i * rowHeight, inner.width(), rowHeight);
-        drawGlyph(s.p, Glyph::Thermometer, QRectF(row.left(), row.top() + 2 * u, 9 * u, 9 * u), s.style.accent);
-        drawLabel(s.p, QRectF(row.left() + 10 * u, row.top() + 1.5 * u, row.width() * 0.45, 5 * u), names[i],
-                  uiFont(3.8 * u), s.style.muted, Qt::AlignLeft | Qt::AlignVCenter);
-        drawLabel(s.p, QRectF(row.left() + 10 * u, row.top() + 6 * u, row.width() * 0.45, 6 * u), values[i],
-                  uiFont(4.8 * u, true), s.style.text, Qt::AlignLeft | Qt::AlignVCenter);
-        drawGraph(s, QRectF(row.left() + row.width() * 0.55, row.top() + 2 * u, row.width() * 0.45,
-                            rowHeight - 5 * u),
+        drawGlyph(s.p, Glyph::Thermometer, QRectF(row.left(), row.top() + 2 * u, 9 * u, 9 * u),
+                  s.style.accent);
+        drawLabel(s.p, QRectF(row.left() + 10 * u, row.top() + 1.5 * u, row.width() * 0.45, 5 * u),
+                  names[i], uiFont(3.8 * u), s.style.muted, Qt::AlignLeft | Qt::AlignVCenter);
+        drawLabel(s.p, QRectF(row.left() + 10 * u, row.top() + 6 * u, row.width() * 0.45, 6 * u),
+                  values[i], uiFont(4.8 * u, true), s.style.text, Qt::AlignLeft | Qt::AlignVCenter);
+        drawGraph(s,
+                  QRectF(row.left() + row.width() * 0.55, row.top() + 2 * u, row.width() * 0.45,
+                         rowHeight - 5 * u),
                   curves[i]);
     }
 }
@@ -1056,12 +1114,13 @@ void bigRatesCard(const Screen &s, const QRectF &card)
         const QRectF cell(card.left() + i * w, card.top(), w, card.height());
         drawLabel(s.p, QRectF(cell.left(), cell.top() + 2 * u, w, 6 * u), names[i], uiFont(3.8 * u),
                   s.style.muted);
-        drawLabel(s.p, QRectF(cell.left(), cell.top() + 8 * u, w, cell.height() - 10 * u), values[i],
-                  uiFont(5.5 * u, true), s.style.text);
+        drawLabel(s.p, QRectF(cell.left(), cell.top() + 8 * u, w, cell.height() - 10 * u),
+                  values[i], uiFont(5.5 * u, true), s.style.text);
     }
 }
 
-void bigLabelledButton(const Screen &s, const QRectF &rect, Glyph glyph, const QString &text, bool accent)
+void bigLabelledButton(const Screen &s, const QRectF &rect, Glyph glyph, const QString &text,
+                       bool accent)
 {
     const qreal u = s.u();
     fillRounded(s.p, rect, 2 * u, accent ? s.style.accent : s.style.panel);
@@ -1086,9 +1145,11 @@ void bigScreenPage(const Screen &s)
               QString::fromUtf8("E 205°   B 60°   12:30"), uiFont(4 * u), s.style.headerText,
               Qt::AlignRight | Qt::AlignVCenter);
 
-    const QVector<Glyph> navigation = {Glyph::Home, Glyph::File, Glyph::Thermometer, Glyph::Move, Glyph::Gear};
+    const QVector<Glyph> navigation
+        = {Glyph::Home, Glyph::File, Glyph::Thermometer, Glyph::Move, Glyph::Gear};
     for (int i = 0; i < navigation.size(); ++i)
-        drawGlyphButton(s, QRectF(3 * u, 14 * u + i * 17 * u, 13 * u, 13 * u), navigation[i], i == 0);
+        drawGlyphButton(s, QRectF(3 * u, 14 * u + i * 17 * u, 13 * u, 13 * u), navigation[i],
+                        i == 0);
 
     const QRectF main(20 * u, 14 * u, s.width() - 23 * u, 83 * u);
     const qreal controls = 12 * u, gap = 3 * u;
@@ -1097,16 +1158,18 @@ void bigScreenPage(const Screen &s)
     const QRectF right(main.left() + leftWidth + gap, main.top(), main.width() - leftWidth - gap,
                        main.height() - controls - gap);
     bigTemperatureCard(s, QRectF(right.topLeft(), QSizeF(right.width(), right.height() * 0.64)));
-    bigRatesCard(s, QRectF(right.left(), right.top() + right.height() * 0.64 + gap, right.width(),
-                           right.height() * 0.36 - gap));
+    bigRatesCard(s,
+                 QRectF(right.left(), right.top() + right.height() * 0.64 + gap, right.width(),
+                        right.height() * 0.36 - gap));
 
     const QVector<std::pair<Glyph, QString>> buttons = {{Glyph::Sliders, s.t("调整", "Adjust")},
                                                         {Glyph::Pause, s.t("暂停", "Pause")},
                                                         {Glyph::Stop, s.t("停止", "Stop")}};
     const qreal w = (main.width() - 2 * gap) / buttons.size();
     for (int i = 0; i < buttons.size(); ++i)
-        bigLabelledButton(s, QRectF(main.left() + i * (w + gap), main.bottom() - controls, w, controls),
-                          buttons[i].first, buttons[i].second, i == buttons.size() - 1);
+        bigLabelledButton(
+            s, QRectF(main.left() + i * (w + gap), main.bottom() - controls, w, controls),
+            buttons[i].first, buttons[i].second, i == buttons.size() - 1);
 }
 
 // ---------------------------------------------------------------- board pictures
@@ -1129,16 +1192,23 @@ void drawDevice(QPainter &p, const QRectF &screen, const Shot &shot, bool englis
     p.setClipRect(screen);
     p.translate(screen.topLeft());
     p.fillRect(QRectF(QPointF(0, 0), screen.size()), shot.style.background);
-    shot.page(Screen{p, screen.size(), shot.style, english});
+    shot.page(Screen {p, screen.size(), shot.style, english});
     p.restore();
+}
+
+void drawFootnote(QPainter &p, const QString &text)
+{
+    drawLabel(p, QRectF(40, 334, 720, 28), text, uiFont(15), Muted);
 }
 
 void drawCaption(QPainter &p, const QString &title, const QString &subtitle)
 {
     fillRounded(p, QRectF(0.5, 0.5, 799, 489), 14, CardFill, QPen(CardLine, 1));
     p.fillRect(QRectF(28, 27, 6, 28), Cyan);
-    drawLabel(p, QRectF(46, 18, 480, 46), title, uiFont(24, true), Heading, Qt::AlignLeft | Qt::AlignVCenter);
-    drawLabel(p, QRectF(380, 18, 392, 46), subtitle, uiFont(15), Muted, Qt::AlignRight | Qt::AlignVCenter);
+    drawLabel(p, QRectF(46, 18, 480, 46), title, uiFont(24, true), Heading,
+              Qt::AlignLeft | Qt::AlignVCenter);
+    drawLabel(p, QRectF(380, 18, 392, 46), subtitle, uiFont(15), Muted,
+              Qt::AlignRight | Qt::AlignVCenter);
     p.fillRect(QRectF(28, 72, 744, 1), CardLine);
 }
 
@@ -1152,7 +1222,8 @@ void drawThreeShots(QPainter &p, const QVector<Shot> &shots, qreal aspect, bool 
         const QRectF screen(centre - width / 2, top, width, height);
         drawDevice(p, screen, shots[i], english);
         drawLabel(p, QRectF(centre - 125, screen.bottom() + 14, 250, 24),
-                  QString::fromUtf8(english ? shots[i].english : shots[i].chinese), uiFont(16, true), Heading);
+                  QString::fromUtf8(english ? shots[i].english : shots[i].chinese),
+                  uiFont(16, true), Heading);
     }
 }
 
@@ -1173,21 +1244,28 @@ QImage boardPicture(BoardUi ui, bool english)
     };
     switch (ui) {
     case BoardUi::R:
-        drawCaption(p, t("VorLa R 屏幕界面", "VorLa R screen UI"), t("DLP 光固化 · 5.0 英寸", "DLP resin · 5.0 inch"));
+        drawCaption(p, t("VorLa R 屏幕界面", "VorLa R screen UI"),
+                    t("DLP 光固化 · 5.0 英寸", "DLP resin · 5.0 inch"));
         drawThreeShots(p,
                        {{dlpMainMenu, vorlaStyle(), "主菜单", "Main menu"},
                         {dlpPrintingPage, vorlaStyle(), "打印中", "Printing"},
                         {dlpSettingsPage, vorlaStyle(), "参数设置", "Settings"}},
                        5.0 / 3.0, english);
+        drawFootnote(
+            p,
+            t("层数、曝光与抬升实时显示 · 打印参数可在屏幕上直接修改",
+              "Live layer, exposure and lift read-out · print settings editable on the screen"));
         break;
     case BoardUi::M:
-        drawCaption(p, t("VorLa M 屏幕界面", "VorLa M screen UI"),
-                    t("三种风格 · 2.8 / 3.5 / 4.3-5.0 英寸", "Three styles · 2.8 / 3.5 / 4.3-5.0 inch"));
+        drawCaption(
+            p, t("VorLa M 屏幕界面", "VorLa M screen UI"),
+            t("三种风格 · 2.8 / 3.5 / 4.3-5.0 英寸", "Three styles · 2.8 / 3.5 / 4.3-5.0 inch"));
         drawThreeShots(p, styleShots(fdmMainMenu), 4.0 / 3.0, english);
         break;
     case BoardUi::MLite:
-        drawCaption(p, t("VorLa M lite 屏幕界面", "VorLa M lite screen UI"),
-                    t("三种风格 · 2.8 / 3.5 / 4.3-5.0 英寸", "Three styles · 2.8 / 3.5 / 4.3-5.0 inch"));
+        drawCaption(
+            p, t("VorLa M lite 屏幕界面", "VorLa M lite screen UI"),
+            t("三种风格 · 2.8 / 3.5 / 4.3-5.0 英寸", "Three styles · 2.8 / 3.5 / 4.3-5.0 inch"));
         drawThreeShots(p, styleShots(fdmPrintingPage), 4.0 / 3.0, english);
         break;
     case BoardUi::MPro:
@@ -1198,6 +1276,9 @@ QImage boardPicture(BoardUi ui, bool english)
                         {temperaturePage, vorlaStyle(), "温度", "Temperature"},
                         {filesPage, vorlaStyle(), "文件", "Files"}},
                        4.0 / 3.0, english);
+        drawFootnote(p,
+                     t("触摸操作 · 温度预设 · U盘 / SD 卡文件列表",
+                       "Touch control · temperature presets · USB stick / SD card file list"));
         break;
     case BoardUi::MPro10:
         drawCaption(p, t("VorLa M pro / pro X 大屏界面", "VorLa M pro / pro X large screen UI"),
@@ -1220,10 +1301,10 @@ QVector<Picture> pictures()
     QVector<Picture> list = {
         {"up_back.png", topBar},
         {"up.png", [] { return capsule(166, 30); }},
-        {"updata.png", [] { return linkButton(Glyph::Refresh); }},
-        {"web.png", [] { return linkButton(Glyph::Globe); }},
-        {"cloud.png", [] { return linkButton(Glyph::Cloud); }},
-        {"buy.png", [] { return linkButton(Glyph::Cart); }},
+        {"updata.png", [] { return linkButton(Glyph::Refresh, MarkSide::Right); }},
+        {"web.png", [] { return linkButton(Glyph::Globe, MarkSide::Left); }},
+        {"cloud.png", [] { return linkButton(Glyph::Cloud, MarkSide::Right); }},
+        {"buy.png", [] { return linkButton(Glyph::Cart, MarkSide::Right); }},
         {"find.png", searchButton},
         {"findFrame.png", searchField},
         {"R_Back.png", sideBar},
@@ -1258,10 +1339,13 @@ bool writeImage(const QImage &image, const QString &path)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
         return true;
-    QTextStream(stderr) << "drawimages: cannot write " << path << ": " << file.errorString() << "\n";
+    QTextStream(stderr) << "drawimages: cannot write " << path << ": " << file.errorString()
+                        << "\n";
     return false;
 }
 
+// Under the prefix "/Images" each picture is known as "Image/<name>", so the
+// client finds it at ":/Images/Image/<name>".
 bool writeResourceList(const QString &path, const QVector<Picture> &list)
 {
     QSaveFile file(path);
@@ -1270,13 +1354,15 @@ bool writeResourceList(const QString &path, const QVector<Picture> &list)
         out.setCodec("UTF-8");
         out << "<RCC>\n    <qresource prefix=\"/Images\">\n";
         for (const Picture &picture : list)
-            out << "        <file>Image/" << picture.name << "</file>\n";
+            out << "        <file alias=\"Image/" << picture.name << "\">Images/Image/"
+                << picture.name << "</file>\n";
         out << "    </qresource>\n</RCC>\n";
         out.flush();
         if (out.status() == QTextStream::Ok && file.commit())
             return true;
     }
-    QTextStream(stderr) << "drawimages: cannot write " << path << ": " << file.errorString() << "\n";
+    QTextStream(stderr) << "drawimages: cannot write " << path << ": " << file.errorString()
+                        << "\n";
     return false;
 }
 
@@ -1304,7 +1390,8 @@ int main(int argc, char *argv[])
         return 1;
     const QDir resources(arguments.at(1));
     if (!resources.mkpath(QStringLiteral("Images/Image"))) {
-        QTextStream(stderr) << "drawimages: cannot create " << resources.filePath("Images/Image") << "\n";
+        QTextStream(stderr) << "drawimages: cannot create " << resources.filePath("Images/Image")
+                            << "\n";
         return 1;
     }
     const QVector<Picture> list = pictures();

@@ -38,14 +38,17 @@ QByteArray generateTemplate(int targetBytes)
     return bytes;
 }
 
-double medianMs(const std::function<void()> &work)
+// The previous run's result is freed outside the timed part.
+template<typename Result>
+double medianMs(const std::function<Result()> &work, Result *last)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        work();
+        Result result = work();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        *last = std::move(result);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -61,18 +64,22 @@ struct Figures
 Figures measure(const QByteArray &bytes)
 {
     Figures figures;
-    qsizetype sink = 0;
-    figures.decode = medianMs([&] { sink += TextCodec::decode(bytes).text.size(); });
+    DecodedText decoded;
+    figures.decode = medianMs<DecodedText>([&] { return TextCodec::decode(bytes); }, &decoded);
     ParameterTemplate parsed;
-    figures.read = medianMs([&] { parsed = TemplateReader::parseBytes(bytes); });
-    figures.write = medianMs([&] {
-        sink += TextCodec::encode(ParameterFile::text(parsed.texts, parsed.values), parsed.codec)
-                        .size();
-    });
-    std::printf("%6.1f MB, %7d records: decode %8.2f ms, read %8.2f ms, write %8.2f ms"
-                " (checksum %lld)\n",
+    figures.read = medianMs<ParameterTemplate>(
+            [&] { return TemplateReader::parseBytes(bytes); }, &parsed);
+    QByteArray written;
+    figures.write = medianMs<QByteArray>(
+            [&] {
+                return TextCodec::encode(ParameterFile::text(parsed.texts, parsed.values),
+                                         parsed.codec);
+            },
+            &written);
+    std::printf("%5.1f MB, %6d records: decode %7.2f ms, read %7.2f ms, write %7.2f ms"
+                " (%.1f MB written)\n",
                 bytes.size() / 1e6, int(parsed.flags.size()), figures.decode, figures.read,
-                figures.write, static_cast<long long>(sink));
+                figures.write, written.size() / 1e6);
     return figures;
 }
 

@@ -42,6 +42,26 @@ public:
         return window.findChild<QPushButton *>(name);
     }
 
+    // An active window lets a click give a text field the keyboard focus.
+    bool showWindow()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+    // The language button, then "中文" or "English" in the panel.
+    bool chooseLanguage(bool english)
+    {
+        QTest::mouseClick(windowButton("pushButton_7"), Qt::LeftButton);
+        auto *choice = probe.selectorPanel()->findChild<QPushButton *>(english ? "pushButton_3"
+                                                                               : "pushButton_2");
+        if (!choice)
+            return false;
+        QTest::mouseClick(choice, Qt::LeftButton);
+        return probe.englishMode() == english;
+    }
+
     // False when a button is missing or the board was not taken.
     bool chooseBoard(int board)
     {
@@ -57,6 +77,14 @@ public:
     }
 
     void openPage() { QTest::mouseClick(windowButton("pushButton_5"), Qt::LeftButton); }
+
+    // The export arrow of a view's tab.
+    void clickArrow(int number)
+    {
+        showTab(number);
+        QTest::mouseClick(windowButton(number == 1 ? "pushButton_10" : "pushButton_16"),
+                          Qt::LeftButton);
+    }
 
     QQuickWidget *view(int number) const
     {

@@ -1,0 +1,422 @@
+// The parameter file export of the real window: the exact bytes written for
+// each view, the save dialog, the file name, and failures that must leave an
+// earlier file as it was and be reported.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <memory>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "dataobject.h"
+#include "parameterpagedriver.h"
+#include "testsupport.h"
+
+namespace {
+
+const QByteArray workedExample = ";A\n;B\nM100 I&5\n\n;optional\n~M200 S&1.5\n;last\nM300 P&\n";
+const QByteArray secondTemplate = ";X\r\n~M400 T&3\r\n;Y\r\nM500 S&2\r\n";
+
+// One record per line of the first fixture.
+QByteArray exampleFile(const QByteArray &firstHead, const QByteArray &secondHead)
+{
+    return ";A\r\n;B\r\n" + firstHead + "\r\n; ==================================\r\n"
+           ";optional\r\n" + secondHead + "\r\n; ==================================\r\n"
+           ";last\r\nM300 P\r\n\n";
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Debug lines written while a test runs.
+QStringList debugLines;
+QtMessageHandler previousHandler = nullptr;
+
+void recordDebug(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && message.startsWith("=========="))
+        debugLines.append(message);
+    else
+        previousHandler(type, context, message);
+}
+
+// A small file system of its own mounted over a folder, for failures the
+// permission bits cannot cause when the tests run as root.
+class ScratchMount
+{
+public:
+    ScratchMount(const QString &folder, const QByteArray &options)
+        : folder(QFile::encodeName(folder))
+    {
+        mounted = ::mount("tmpfs", this->folder.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~ScratchMount()
+    {
+        if (mounted)
+            ::umount2(folder.constData(), MNT_DETACH);
+    }
+    bool makeReadOnly()
+    {
+        return ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+    bool mounted = false;
+
+private:
+    QByteArray folder;
+};
+
+} // namespace
+
+class ExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void workedExample_data();
+    void workedExample();
+    void secondView();
+    void nothingLoadedWritesOneLineEnd_data();
+    void nothingLoadedWritesOneLineEnd();
+    void secondViewKeepsAnEarlierBoardsLists();
+    void encodingFollowsTheTemplate_data();
+    void encodingFollowsTheTemplate();
+    void suffix_data();
+    void suffix();
+    void cancelWritesNothing();
+    void savingAgainOverwrites();
+    void failureLeavesEarlierFile_data();
+    void failureLeavesEarlierFile();
+
+private:
+    bool openPage(int board, bool english = false);
+    QString target(const QString &name) const { return outDir->filePath(name); }
+
+    std::unique_ptr<RecordingPrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ParameterPageDriver> page;
+    std::unique_ptr<QTemporaryDir> outDir;
+};
+
+void ExportTest::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(recordDebug);
+}
+
+void ExportTest::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+void ExportTest::init()
+{
+    FixtureTree::clear();
+    for (const char *language : {"chinese", "english"}) {
+        const QString folder = QString(language) + "/VorLaM/setting/";
+        FixtureTree::write(folder + "XYZ-HBOT-Ultimaker.gcode", workedExample);
+        FixtureTree::write(folder + "Delta-Kossel.gcode", secondTemplate);
+    }
+    debugLines.clear();
+    prompts.reset(new RecordingPrompts);
+    window.reset(new MainWindow);
+    page.reset(new ParameterPageDriver(*window));
+    outDir.reset(new QTemporaryDir);
+}
+
+void ExportTest::cleanup()
+{
+    page.reset();
+    window.reset();
+    prompts.reset();
+    outDir.reset();
+}
+
+bool ExportTest::openPage(int board, bool english)
+{
+    if (!page->showWindow() || (english && !page->chooseLanguage(true))
+        || !page->chooseBoard(board))
+        return false;
+    page->openPage();
+    return page->view(1)->status() == QQuickWidget::Ready
+           && page->view(2)->status() == QQuickWidget::Ready;
+}
+
+void ExportTest::workedExample_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("defaultName");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("as read, Chinese") << false << false << "机器完整参数"
+                                      << exampleFile("M100 I5", ";M200 S1.5");
+    QTest::newRow("7 typed and second box ticked, English")
+        << true << true << "Complete machine parameters" << exampleFile("M100 I7", "M200 S1.5");
+}
+
+void ExportTest::workedExample()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, edit);
+    QFETCH(QString, defaultName);
+    QFETCH(QByteArray, expected);
+    QVERIFY(openPage(2, english));
+    if (edit) {
+        QVERIFY(page->type(1, 0, "7"));
+        QVERIFY(page->tick(1, 1));
+    }
+    prompts->take();
+    const QString path = target("machine.gcode");
+    prompts->fileAnswers = QStringList{path};
+
+    page->clickArrow(1);
+
+    QCOMPARE(readAll(path), expected);
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().kind, PromptCall::SaveFile);
+    QCOMPARE(calls.first().title, QString("Save"));
+    QCOMPARE(calls.first().dir, defaultName);
+    QCOMPARE(calls.first().filter, QString("All Files (*.gcode)"));
+    QCOMPARE(page->probe.exportText1().toUtf8(), expected);
+    QVERIFY(page->probe.exportText2().isEmpty());
+    QStringList trace;
+    for (int i = 0; i < 6; ++i)
+        trace << QString("========== %1 ++++++++++++++ 6").arg(i);
+    QCOMPARE(debugLines, trace);
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().contains(QDir::toNativeSeparators(path)));
+}
+
+void ExportTest::secondView()
+{
+    QVERIFY(openPage(2));
+    const QString path = target("delta.gcode");
+    prompts->fileAnswers = QStringList{path};
+
+    page->clickArrow(2);
+
+    const QByteArray expected = ";X\r\n;M400 T3\r\n; ==================================\r\n"
+                                ";Y\r\nM500 S2\r\n\n";
+    QCOMPARE(readAll(path), expected);
+    QCOMPARE(page->probe.exportText2().toUtf8(), expected);
+    QVERIFY(page->probe.exportText1().isEmpty());
+    QVERIFY(debugLines.isEmpty());
+}
+
+void ExportTest::nothingLoadedWritesOneLineEnd_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("removeTemplates");
+    QTest::newRow("first view, template missing") << 2 << 1 << true;
+    QTest::newRow("second view of VorLa R") << 1 << 2 << false;
+}
+
+void ExportTest::nothingLoadedWritesOneLineEnd()
+{
+    QFETCH(int, board);
+    QFETCH(int, view);
+    QFETCH(bool, removeTemplates);
+    if (removeTemplates)
+        FixtureTree::clear();
+    QVERIFY(openPage(board));
+    const QString path = target("empty.gcode");
+    prompts->fileAnswers = QStringList{path};
+
+    page->clickArrow(view);
+
+    QCOMPARE(readAll(path), QByteArray("\n"));
+}
+
+void ExportTest::secondViewKeepsAnEarlierBoardsLists()
+{
+    FixtureTree::write("chinese/VorLaR/setting/vorla_R.gcode", ";R\nM1 S&1\n");
+    QVERIFY(openPage(2));
+    QVERIFY(page->chooseBoard(1));
+    page->openPage();
+    const QString path = target("left.gcode");
+    prompts->fileAnswers = QStringList{path};
+
+    page->clickArrow(2);
+
+    QCOMPARE(readAll(path), QByteArray(";X\r\n;M400 T3\r\n; ==================================\r\n"
+                                       ";Y\r\nM500 S2\r\n\n"));
+}
+
+void ExportTest::encodingFollowsTheTemplate_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8");
+    QTest::newRow("GB18030") << QByteArray("GB18030");
+}
+
+void ExportTest::encodingFollowsTheTemplate()
+{
+    QFETCH(QByteArray, codec);
+    QTextCodec *textCodec = QTextCodec::codecForName(codec);
+    QVERIFY(textCodec);
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
+                       textCodec->fromUnicode(";热床温度\nM140 S&60\n"));
+    QVERIFY(openPage(2));
+    QCOMPARE(page->probe.paramTexts1().value(0), QString(";热床温度\r\n"));
+    const QString path = target("encoded.gcode");
+    prompts->fileAnswers = QStringList{path};
+
+    page->clickArrow(1);
+
+    QCOMPARE(readAll(path), textCodec->fromUnicode(";热床温度\r\nM140 S60\r\n\n"));
+}
+
+void ExportTest::suffix_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "machine" << "machine.gcode";
+    QTest::newRow("folder with a dot") << "my.boards/machine" << "my.boards/machine.gcode";
+    QTest::newRow("own suffix kept") << "machine.txt" << "machine.txt";
+    QTest::newRow("gcode kept") << "machine.gcode" << "machine.gcode";
+}
+
+void ExportTest::suffix()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    QVERIFY(QDir().mkpath(target("my.boards")));
+    QVERIFY(openPage(2));
+    prompts->fileAnswers = QStringList{target(answer)};
+
+    page->clickArrow(1);
+
+    QCOMPARE(readAll(target(written)), exampleFile("M100 I5", ";M200 S1.5"));
+    QCOMPARE(QFileInfo::exists(target(answer)), answer == written);
+}
+
+void ExportTest::cancelWritesNothing()
+{
+    QVERIFY(openPage(2));
+    prompts->fileAnswers = QStringList{target("first.gcode")};
+    page->clickArrow(1);
+    const QString buffer = page->probe.exportText1();
+    QVERIFY(!buffer.isEmpty());
+    QVERIFY(page->type(1, 0, "8"));
+    const QStringList before = QDir(outDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    prompts->take();
+
+    page->clickArrow(1); // no answer: the dialog is cancelled
+
+    QCOMPARE(prompts->take().size(), 1);
+    QCOMPARE(page->probe.exportText1(), buffer);
+    QCOMPARE(QDir(outDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+void ExportTest::savingAgainOverwrites()
+{
+    QVERIFY(openPage(2));
+    const QString path = target("machine.gcode");
+    prompts->fileAnswers = QStringList{path};
+    page->clickArrow(1);
+    QCOMPARE(readAll(path), exampleFile("M100 I5", ";M200 S1.5"));
+
+    QVERIFY(page->type(1, 0, "9"));
+    prompts->fileAnswers = QStringList{path};
+    page->clickArrow(1);
+
+    QCOMPARE(readAll(path), exampleFile("M100 I9", ";M200 S1.5"));
+    QCOMPARE(QDir(outDir->path()).entryList(QDir::Files), QStringList{"machine.gcode"});
+}
+
+void ExportTest::failureLeavesEarlierFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder is a regular file") << "parent file" << "Not a directory";
+    QTest::newRow("no room for the temporary name") << "long name" << "File name too long";
+    QTest::newRow("read-only folder") << "read-only" << "Read-only file system";
+    QTest::newRow("disk full") << "full" << "No space left on device";
+}
+
+void ExportTest::failureLeavesEarlierFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QByteArray earlier = "earlier parameters\r\n";
+    const QString folder = target("out");
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<ScratchMount> mount;
+    QString path;
+    bool earlierFile = true;
+
+    if (kind == "parent file") {
+        QFile blocker(target("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        path = target("blocker/machine.gcode");
+        earlierFile = false;
+    } else if (kind == "long name") {
+        // Fits the name limit itself, but not with the temporary file's suffix.
+        path = folder + "/" + QString(244, 'p') + ".gcode";
+    } else {
+        if (geteuid() != 0 && kind == "read-only")
+            reason = "Permission denied";
+        else if (geteuid() != 0)
+            QSKIP("a small file system of its own needs root");
+        mount.reset(new ScratchMount(folder, kind == "full" ? "size=16k" : "size=1m"));
+        if (geteuid() == 0 && !mount->mounted)
+            QSKIP("tmpfs cannot be mounted here");
+        path = folder + "/machine.gcode";
+    }
+    if (earlierFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), qint64(earlier.size()));
+    }
+    if (kind == "full") {
+        QFile filler(folder + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    } else if (kind == "read-only") {
+        if (mount)
+            QVERIFY(mount->makeReadOnly());
+        else
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    QVERIFY(openPage(2));
+    prompts->take();
+    prompts->fileAnswers = QStringList{path};
+
+    page->clickArrow(1);
+
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 2);
+    const PromptCall &box = calls.last();
+    QCOMPARE(box.kind, PromptCall::Message);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
+    if (earlierFile)
+        QCOMPARE(readAll(path), earlier);
+    else
+        QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), entries);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+VORLA_TEST_MAIN(ExportTest)
+#include "tst_export.moc"
