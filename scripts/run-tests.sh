@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal suite, under a virtual
-# display when there is none.
+# Sets up, builds and runs every test, under a virtual display when there is
+# none: the normal suite, the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the test of
+# the installed Debian package.
 #   scripts/run-tests.sh            everything
 #   scripts/run-tests.sh --quick    the normal suite only
 set -euo pipefail
@@ -34,4 +36,23 @@ suite() { # build dir, extra cmake arguments...
 echo "== normal suite"
 suite "$top/build-tests"
 [[ "${1:-}" == "--quick" ]] && exit 0
+
+echo "== sanitizer suite"
+# Any report fails: errors abort, leaks make the program exit non-zero. The
+# Mesa driver is preloaded so that it stays mapped until the leak check and
+# its own allocations can be told apart from ours (see lsan.supp).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0"
+preload="$(gcc -print-file-name=libasan.so) $(ls /usr/lib/*/dri/swrast_dri.so | head -n 1)"
+cmake -S "$top" -B "$top/build-asan" -DVORLA_WERROR=ON -DVORLA_SANITIZE=ON >/dev/null
+cmake --build "$top/build-asan" -j"$jobs"
+(cd "$top/build-asan" && with_display env LD_PRELOAD="$preload" ctest -j"$jobs" --timeout 900)
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+
+echo "== fuzzers"
+"$top/scripts/fuzz.sh" "${VORLA_FUZZ_SECONDS:-60}"
+
+echo "== package"
+"$top/scripts/package-test.sh"
 echo "all stages passed"

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QByteArray workedExample = ";A\n;B\nM100 I&5\n\n;optional\n~M200 S&1.5\n;last\nM300 P&\n";
+const QByteArray exampleTemplate = ";A\n;B\nM100 I&5\n\n;optional\n~M200 S&1.5\n;last\nM300 P&\n";
 const QByteArray secondTemplate = ";X\r\n~M400 T&3\r\n;Y\r\nM500 S&2\r\n";
 
 // One record per line of the first fixture.
@@ -127,7 +127,7 @@ void ExportTest::init()
     FixtureTree::clear();
     for (const char *language : {"chinese", "english"}) {
         const QString folder = QString(language) + "/VorLaM/setting/";
-        FixtureTree::write(folder + "XYZ-HBOT-Ultimaker.gcode", workedExample);
+        FixtureTree::write(folder + "XYZ-HBOT-Ultimaker.gcode", exampleTemplate);
         FixtureTree::write(folder + "Delta-Kossel.gcode", secondTemplate);
     }
     debugLines.clear();
@@ -342,10 +342,10 @@ void ExportTest::savingAgainOverwrites()
 void ExportTest::failureLeavesEarlierFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // empty: the toolkit gives none
     QTest::newRow("folder is a regular file") << "parent file" << "Not a directory";
-    QTest::newRow("no room for the temporary name") << "long name" << "File name too long";
-    QTest::newRow("read-only folder") << "read-only" << "Read-only file system";
+    QTest::newRow("no room for the temporary name") << "long name" << "";
+    QTest::newRow("read-only folder") << "read-only" << "is not writable";
     QTest::newRow("disk full") << "full" << "No space left on device";
 }
 

@@ -272,7 +272,7 @@ def getting_started_svg(t):
         out.append('<rect x="176" y="%d" width="14" height="14" rx="2" fill="none" stroke="%s" stroke-width="2"/>' % (ly, SLATE))
         if i % 3 != 1:
             out.append('<path d="M179 %d l3 4 l6 -8" fill="none" stroke="%s" stroke-width="2"/>' % (ly + 8, CYAN))
-        out.append('<rect x="204" y="%d" width="%d" height="8" rx="4" fill="rgb(214,222,228)"/>' % (ly + 3, 200 + (i * 53) % 140))
+        out.append('<rect x="204" y="%d" width="%d" height="8" rx="4" fill="rgb(214,222,228)"/>' % (ly + 3, 200 + (i * 53) % 110))
         out.append('<rect x="520" y="%d" width="120" height="20" rx="3" fill="#ffffff" stroke="%s"/>' % (ly - 3, CYAN))
     # export arrow button
     out.append('<rect x="700" y="150" width="76" height="76" rx="10" fill="%s"/>' % CYAN)
