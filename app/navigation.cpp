@@ -118,7 +118,7 @@ void MainWindow::resetSidePanel()
     selectorPanel->setGeometry(0, 0, 0, 0);
     restoreSideButtonLooks();
     closeListsButFirmware();
-    firmwarePanelClosed = true;
+
 }
 
 void MainWindow::restoreSideButtonLooks()
@@ -204,7 +204,7 @@ void MainWindow::toggleSidePanel(bool &ownFlag, PanelLayouts layouts, QWidget *s
     if (ownFlag) {
         selectorPanel->setGeometry(160, 108, 180, 730);
         closeListsButFirmware();
-
+        firmwarePanelClosed = true;
         ownFlag = false;
         selectorPanel->show();
         if (const BoardInfo *board = BoardCatalogue::board(selectedBoard)) {

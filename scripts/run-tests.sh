@@ -38,17 +38,7 @@ suite "$top/build-tests"
 [[ "${1:-}" == "--quick" ]] && exit 0
 
 echo "== sanitizer suite"
-# Any report fails: errors abort, leaks make the program exit non-zero. The
-# Mesa driver is preloaded so that it stays mapped until the leak check and
-# its own allocations can be told apart from ours (see lsan.supp).
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0"
-preload="$(gcc -print-file-name=libasan.so) $(ls /usr/lib/*/dri/swrast_dri.so | head -n 1)"
-cmake -S "$top" -B "$top/build-asan" -DVORLA_WERROR=ON -DVORLA_SANITIZE=ON >/dev/null
-cmake --build "$top/build-asan" -j"$jobs"
-(cd "$top/build-asan" && with_display env LD_PRELOAD="$preload" ctest -j"$jobs" --timeout 900)
-unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+suite "$top/build-asan" -DVORLA_SANITIZE=ON
 
 echo "== fuzzers"
 "$top/scripts/fuzz.sh" "${VORLA_FUZZ_SECONDS:-60}"

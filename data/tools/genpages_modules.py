@@ -504,14 +504,15 @@ def parameter_tables(module, board, lang):
     return "\n".join(parts)
 
 
-def module_title(module, board, lang):
-    return genpages.MODULE_NAMES[module][lang]
+def code_marks(html):
+    """Shows the bare ~ and ; of an escaped text as code."""
+    return html.replace(" ~ ", " <code>~</code> ").replace(" ; ", " <code>;</code> ")
 
 
 def module_page(module, board, lang):
     p = {k: v[lang] for k, v in PAGE.items()}
     heads = heads_of(board)
-    title = module_title(module, board, lang)
+    title = genpages.MODULE_NAMES[module][lang]
     caption = bt.LIST_CAPTIONS[board.group][module][0 if lang == "zh" else 1]
     what, steps, notes = texts(module, board)
     medium = p["medium_R"] if board.group == "R" else p["medium"]
@@ -528,14 +529,14 @@ def module_page(module, board, lang):
         body += ["<li>%s</li>" % fill(n[lang], heads) for n in notes]
         body += ["</ul>", "</div>"]
     body += ["<h2>%s</h2>" % escape(p["params_h"]),
-             "<p>%s</p>" % (escape(p["params_p"]) % (genpages.btn(lang, "params"), escape(medium))),
+             "<p>%s</p>" % (code_marks(escape(p["params_p"])) % (genpages.btn(lang, "params"), escape(medium))),
              parameter_tables(module, board, lang), "</main>"]
     return genpages.page(lang, "%s · %s" % (title, board.name), "../../../assets/vorla.css", "\n".join(body),
                          genpages.FOOTER[lang])
 
 
 def wiring_picture(module, board, lang):
-    title = module_title(module, board, lang)
+    title = genpages.MODULE_NAMES[module][lang]
     blocks, wires = WIRING[module](board, lang, title)
     return svg(PAGE["figure"][lang] % (title, board.name), blocks, wires, [LEGEND[lang]])
 
