@@ -118,7 +118,7 @@ void MainWindow::resetSidePanel()
     selectorPanel->setGeometry(0, 0, 0, 0);
     restoreSideButtonLooks();
     closeListsButFirmware();
-
+    firmwarePanelClosed = true;
 }
 
 void MainWindow::restoreSideButtonLooks()
@@ -316,7 +316,7 @@ void MainWindow::on_pushButton_8_pressed()
 
 void MainWindow::on_pushButton_9_pressed()
 {
-    ui->pushButton_8->setStyleSheet(screenUiNormalSpaced);
+    ui->pushButton_8->setStyleSheet(screenUiNormal);
     ui->pushButton_6->setStyleSheet(firmwareNormal);
     ui->pushButton_9->setStyleSheet(modulesActive);
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
@@ -13,6 +14,37 @@
 #include "prompts.h"
 #include "safefile.h"
 #include "textcodec.h"
+
+namespace {
+
+// A package can be large: the copy goes in chunks, a cancellable progress
+// dialog appears when it takes more than half a second, and the window keeps
+// repainting in between. Until the window-modal dialog shows, user input
+// waits, so no click can start another page or copy halfway through.
+SafeFile::CopyResult copyWithProgress(QWidget *window, bool english, const QString &source,
+                                      const QString &destination, QString *error)
+{
+    QProgressDialog progress(english ? "Copying the file…" : "正在复制文件…",
+                             english ? "Cancel" : "取消", 0, 1000, window);
+    progress.setWindowTitle(english ? "Get file" : "获取文件");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(500);
+    progress.setValue(0); // starts the half-second clock
+
+    const auto onChunk = [&progress](qint64 done, qint64 total) {
+        const int permille = total > 0 ? int(qMin(done, total) * 1000 / total) : 0;
+        if (permille != progress.value())
+            progress.setValue(permille);
+        QCoreApplication::processEvents(progress.isVisible()
+                                            ? QEventLoop::AllEvents
+                                            : QEventLoop::ExcludeUserInputEvents);
+        return !progress.wasCanceled();
+    };
+    return SafeFile::copy(source, destination, onChunk, error);
+}
+
+} // namespace
 
 QString MainWindow::readTextFile(const QString &path)
 {
@@ -130,7 +162,7 @@ void MainWindow::retrieveFile(const QString &folder, const QString &saveFilter)
         return;
 
     QString error;
-    switch (copyWithProgress(source, destination, &error)) {
+    switch (copyWithProgress(this, englishMode, source, destination, &error)) {
     case SafeFile::CopyResult::Copied:
         statusBar()->showMessage((englishMode ? QStringLiteral("File saved to %1")
                                               : QStringLiteral("文件已保存到 %1"))
@@ -149,31 +181,4 @@ void MainWindow::retrieveFile(const QString &folder, const QString &saveFilter)
     case SafeFile::CopyResult::Cancelled:
         break;
     }
-}
-
-// A package can be large: the copy goes in chunks, a cancellable progress
-// dialog appears when it takes more than half a second, and the window keeps
-// repainting in between. Until the window-modal dialog shows, user input
-// waits, so no click can start another page or copy halfway through.
-SafeFile::CopyResult MainWindow::copyWithProgress(const QString &source,
-                                                  const QString &destination, QString *error)
-{
-    QProgressDialog progress(englishMode ? "Copying the file…" : "正在复制文件…",
-                             englishMode ? "Cancel" : "取消", 0, 1000, this);
-    progress.setWindowTitle(englishMode ? "Get file" : "获取文件");
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoReset(false);
-    progress.setMinimumDuration(500);
-    progress.setValue(0); // starts the half-second clock
-
-    const auto onChunk = [&progress](qint64 done, qint64 total) {
-        const int permille = total > 0 ? int(qMin(done, total) * 1000 / total) : 0;
-        if (permille != progress.value())
-            progress.setValue(permille);
-        QCoreApplication::processEvents(progress.isVisible()
-                                            ? QEventLoop::AllEvents
-                                            : QEventLoop::ExcludeUserInputEvents);
-        return !progress.wasCanceled();
-    };
-    return SafeFile::copy(source, destination, onChunk, error);
 }

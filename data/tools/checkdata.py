@@ -18,13 +18,11 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from html.parser import HTMLParser
 
+import gentemplates as gt
+import genpages_modules as pm
+from treeio import BOARDS, LANGS, lang_root
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-
-import gentemplates as gt  # noqa: E402
-import genpages_modules as pm  # noqa: E402
-from treeio import BOARDS, LANGS, lang_root  # noqa: E402
-
 CATALOGUE = os.path.join(os.path.dirname(os.path.dirname(TOOLS)), "app", "boardcatalogue.cpp")
 LINE_LIMIT = 128
 

@@ -374,7 +374,7 @@ def texts(module, board):
         steps = [T("电源V+、V-接模块PWR+、PWR-，导线截面不小于2.5平方毫米。",
                    "Wire the power supply's V+ and V- to the module's PWR+ and PWR- with at least 2.5 mm² wire."),
                  T("主板HB-EXT的SIG、GND接模块SIG、GND。", "Join the board's HB-EXT SIG and GND to the module's SIG and GND."),
-                 T("模块BED+、BED-接热床；热床原来接在主板HB上的线拆下。",
+                 T("模块BED+、BED-接热床，并拆下热床原来接在主板HB上的线。",
                    "Wire the module's BED+ and BED- to the bed; take the bed wires off the board's HB terminal."),
                  T("热床的热敏电阻仍接主板TB。", "The bed thermistor stays on the board's TB.")]
         notes = [T("交流热床请改用固态继电器，并把{M4841}设为2；交流接线须由专业人员完成，热床必须可靠接地。",

@@ -17,12 +17,10 @@ Value letters: I integer (decimal or 0x hex), S floating point, T a type
 number or a text, as the record's comment says.
 """
 
-import os
 import sys
 from dataclasses import dataclass
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import treeio  # noqa: E402
+import treeio
 
 DLP, XYZ, DELTA = "dlp", "xyz", "delta"
 FILAMENT = (XYZ, DELTA)
