@@ -316,7 +316,7 @@ void MainWindow::on_pushButton_8_pressed()
 
 void MainWindow::on_pushButton_9_pressed()
 {
-    ui->pushButton_8->setStyleSheet(screenUiNormal);
+    ui->pushButton_8->setStyleSheet(screenUiNormalSpaced);
     ui->pushButton_6->setStyleSheet(firmwareNormal);
     ui->pushButton_9->setStyleSheet(modulesActive);
 }

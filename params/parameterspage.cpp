@@ -133,7 +133,7 @@ void MainWindow::showParameterViews(const BoardInfo &board)
     ui->tabWidget->setTabText(1, board.secondTabTitle[language]);
     if (board.hasSecondTemplate()) {
         ui->quickWidget_2->show();
-        if (!edited1)
+        if (!edited2)
             readTemplate2(dataDir + board.templatePath(board.secondTemplate));
     } else {
         ui->quickWidget_2->close();

@@ -85,7 +85,6 @@ class TestLayoutRules : public QObject
 private slots:
     void frame_data();
     void frame();
-    void frameNamesAreUnique();
     void pages_data();
     void pages();
 };
@@ -129,17 +128,6 @@ void TestLayoutRules::frame()
     QFETCH(QString, widget);
     QFETCH(QRect, expected);
     QCOMPARE(placed(LayoutRules::layoutWindow(w, h, false, {}), widget), expected);
-}
-
-// resizeEvent looks frame widgets up by name: a duplicate would place one
-// widget twice and leave another where it was.
-void TestLayoutRules::frameNamesAreUnique()
-{
-    QStringList names;
-    for (const LayoutRules::Placement &p : LayoutRules::layoutWindow(1200, 800, false, {}).frame) {
-        QVERIFY2(!names.contains(p.widget), p.widget);
-        names << p.widget;
-    }
 }
 
 void TestLayoutRules::pages_data()

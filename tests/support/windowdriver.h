@@ -1,0 +1,64 @@
+#ifndef WINDOWDRIVER_H
+#define WINDOWDRIVER_H
+
+#include <QPushButton>
+#include <QTest>
+
+#include "mainwindow.h"
+#include "mainwindowprobe.h"
+#include "ui_mainwindow.h"
+#include "window.h"
+
+// Clicks the real buttons of a window and of its selector panel, as a user
+// does.
+class WindowDriver
+{
+public:
+    explicit WindowDriver(MainWindow &window)
+        : probe(window)
+    {
+    }
+
+    // A button of the main window's form (the panel has buttons of the same names).
+    QPushButton *button(const char *name) const
+    {
+        return probe.ui()->centralWidget->findChild<QPushButton *>(name);
+    }
+
+    // The selector panel's button at position 1 … 8.
+    QPushButton *position(int n) const
+    {
+        static const char *const names[] = {"pushButton_2", "pushButton_3", "pushButton_4",
+                                            "pushButton_5", "pushButton_6", "pushButton",
+                                            "pushButton_7", "pushButton_8"};
+        return probe.selectorPanel()->findChild<QPushButton *>(names[n - 1]);
+    }
+
+    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void clickPosition(int n) { QTest::mouseClick(position(n), Qt::LeftButton); }
+
+    // Board 1 … 7 from the board list (the pro X entries stand (446) above (407)).
+    bool chooseBoard(int board)
+    {
+        static const int positions[] = {1, 2, 3, 4, 5, 7, 6};
+        click("pushButton_2");
+        clickPosition(positions[board - 1]);
+        return probe.selectedBoard() == board;
+    }
+
+    bool chooseLanguage(bool english)
+    {
+        click("pushButton_7");
+        clickPosition(english ? 2 : 1);
+        return probe.englishMode() == english;
+    }
+
+    // The list buttons of the side bar.
+    void openFirmwareList() { click("pushButton_6"); }
+    void openScreenUiList() { click("pushButton_8"); }
+    void openModuleList() { click("pushButton_9"); }
+
+    MainWindowProbe probe;
+};
+
+#endif // WINDOWDRIVER_H
