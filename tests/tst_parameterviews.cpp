@@ -385,14 +385,10 @@ void ParameterViewsTest::boxStartsInTheStateOfItsHead()
     QTRY_COMPARE(state(view).texts.at(2 * record + 1), commented.mid(1));
     page->openPage();
     page->showTab(view);
-    QQuickItem *b0 = page->row(view, "myQmlC", record);
-    bool c0 = b0->property("checked").toBool();
     QTRY_VERIFY(page->row(view, "myQmlC", record) && page->checked(view, record));
-    qDebug() << b0 << c0;
     QCOMPARE(page->row(view, "myQmlA", 2 * record + 1)->childItems().value(0)->property("text").toString(),
              commented.mid(1));
 
-    qDebug() << "second tick";
     QVERIFY(page->tick(view, record));
     QTRY_VERIFY(!page->checked(view, record));
     QCOMPARE(state(view).texts.at(2 * record + 1), commented);
