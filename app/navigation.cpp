@@ -61,7 +61,6 @@ const Caption captions[] = {
 };
 const char *const searchPlaceholder[2] = {"搜索...", "search..."};
 const char *const windowTitles[2] = {"VorLa 客户端 V1.5", "VorLa Client V1.5"};
-const char *const languageRoots[2] = {"/data/vorla/chinese/", "/data/vorla/english/"};
 const char *const getButtonLooks[2] = {
     "QPushButton {border-image: url(:/Images/Image/get.png);}",
     "QPushButton {border-image: url(:/Images/Image/Englishget.png);}",
@@ -106,7 +105,7 @@ void MainWindow::on_pushButton_4_clicked()
         loadPage(board->introductionPage());
     } else {
         informNoBoard(noBoardText);
-        loadPage("mainInfo.htm");
+        loadPage(DataTree::startPage);
     }
     webView->setGeometry(160, 107, centralWidth - 160, centralHeight - 80);
 }
@@ -230,7 +229,7 @@ void MainWindow::toChinese() { switchLanguage(false); }
 void MainWindow::switchLanguage(bool english)
 {
     englishMode = english;
-    dataDir = appDir + languageRoots[english];
+    dataDir = appDir + DataTree::languageRoot(english);
     collapse({ui->textBrowser_2, ui->pushButton_15});
     showStartPage();
     ui->pushButton_2->setText(BoardCatalogue::switchName(selectedBoard, english));

@@ -4,6 +4,10 @@
 #   scripts/bench-startup.sh [runs]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+if [[ -z "${DISPLAY:-}" ]]; then
+    "$top/scripts/setup.sh" --tests
+    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
+fi
 runs=${1:-10}
 dir="$top/build-bench"
 "$top/scripts/setup.sh" --tests
@@ -42,7 +46,4 @@ run_all() {
         'BEGIN {printf "ratio:  time %.2f, memory %.2f\n", a / b, c / d}'
 }
 
-if [[ -n "${DISPLAY:-}" ]]; then run_all; else
-    export -f measure median run_all; export dir page runs
-    xvfb-run -a -s "-screen 0 1600x1200x24" bash -c run_all
-fi
+run_all

@@ -4,6 +4,9 @@
 # page (read through the web engine's remote-debugging endpoint).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+if [[ -z "${DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
+fi
 dir="$top/build-package"
 cmake -S "$top" -B "$dir" -DVORLA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DVORLA_WERROR=ON >/dev/null
 cmake --build "$dir" -j"$(nproc)"
@@ -28,12 +31,11 @@ done
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-export ROOT=$root
 check() {
     local port=9333
-    QTWEBENGINE_REMOTE_DEBUGGING=$port QTWEBENGINE_DISABLE_SANDBOX=1 "$ROOT/usr/bin/vorla-client" >/dev/null 2>&1 &
+    QTWEBENGINE_REMOTE_DEBUGGING=$port QTWEBENGINE_DISABLE_SANDBOX=1 "$root/usr/bin/vorla-client" >/dev/null 2>&1 &
     local client=$!
-    local expected="file://$ROOT/usr/lib/vorla-client/data/vorla/chinese/mainInfo.htm"
+    local expected="file://$root/usr/lib/vorla-client/data/vorla/chinese/mainInfo.htm"
     for _ in $(seq 1 120); do
         pages=$(curl -s "http://127.0.0.1:$port/json" || true)
         if grep -q "\"url\": \"$expected\"" <<<"$pages" && ! grep -q '"title": ""' <<<"$pages"; then
@@ -48,5 +50,4 @@ check() {
     kill "$client" || true
     return 1
 }
-export -f check
-if [[ -n "${DISPLAY:-}" ]]; then check; else xvfb-run -a -s "-screen 0 1600x1200x24" bash -c check; fi
+check

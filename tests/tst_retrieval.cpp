@@ -1,0 +1,492 @@
+// The get buttons: the two dialogs, the copy with real files, its failures
+// and its cancellation.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "mainwindow.h"
+#include "testsupport.h"
+#include "windowdriver.h"
+
+namespace {
+
+QString language(bool english)
+{
+    return english ? "english" : "chinese";
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// Every package file holds its own path, so a copy of the wrong one shows.
+QByteArray packageBytes(const QString &relativePath)
+{
+    return "package " + relativePath.toUtf8() + "\n";
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    return QProcess::execute(program, arguments) == 0;
+}
+
+// Watches for the copy's progress dialog from inside the event processing
+// the copy does between chunks.
+class ProgressWatcher : public QObject
+{
+public:
+    ProgressWatcher(QWidget *window, int intervalMs)
+        : window(window)
+    {
+        connect(&timer, &QTimer::timeout, this, &ProgressWatcher::look);
+        timer.start(intervalMs);
+    }
+
+    // Called with the dialog on every tick; returns true to stop watching.
+    std::function<bool(QProgressDialog *)> onDialog;
+    int ticksWithDialog = 0;
+    bool seenVisible = false;
+
+private:
+    void look()
+    {
+        auto *dialog = window->findChild<QProgressDialog *>();
+        if (!dialog)
+            return;
+        ++ticksWithDialog;
+        seenVisible = seenVisible || dialog->isVisible();
+        if (onDialog && onDialog(dialog))
+            timer.stop();
+    }
+
+    QWidget *window;
+    QTimer timer;
+};
+
+// A named pipe fed slowly by a thread: a source whose copy takes as long
+// as the test likes.
+class SlowSource
+{
+public:
+    explicit SlowSource(const QString &path)
+        : path(path)
+    {
+        ok = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        if (ok)
+            writer = std::thread([this] { feed(); });
+    }
+    ~SlowSource()
+    {
+        stop = true;
+        if (writer.joinable())
+            writer.join();
+    }
+
+    bool ok = false;
+
+private:
+    void feed()
+    {
+        const QByteArray name = QFile::encodeName(path);
+        int fd = -1;
+        while (!stop && (fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK)) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const QByteArray block(4096, 'x');
+        // About 400 KiB a second for at most 20 seconds; the reader closing
+        // ends it early (the write fails with EPIPE).
+        for (int i = 0; !stop && fd >= 0 && i < 2000; ++i) {
+            if (::write(fd, block.constData(), block.size()) < 0 && errno != EAGAIN)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    QString path;
+    std::atomic<bool> stop{false};
+    std::thread writer;
+};
+
+} // namespace
+
+class TestRetrieval : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void retrieve_data();
+    void retrieve();
+    void replacesAfterConfirmation();
+    void failedCopy_data();
+    void failedCopy();
+    void cancelledDialog_data();
+    void cancelledDialog();
+    void cancelledLargeCopy();
+    void slowCopyShowsACancellableDialog();
+
+private:
+    void openFirmwarePage();
+    QString source() const { return probe().getFolder15() + "firmware.bin"; }
+    QStringList entriesOf(const QString &folder) const;
+    MainWindowProbe &probe() const { return driver->probe; }
+
+    RecordingPrompts *prompts = nullptr;
+    MainWindow *window = nullptr;
+    WindowDriver *driver = nullptr;
+    QTemporaryDir *work = nullptr;
+    QString mountPoint; // a file system this test mounted
+};
+
+void TestRetrieval::initTestCase()
+{
+    // The slow source's writer must not die with the reader.
+    std::signal(SIGPIPE, SIG_IGN);
+    FixtureTree::clear();
+    const QStringList packages = {
+        "VorLaM/firmware/3.5/firmware.bin",      "VorLaR/firmware/5.0/firmware.bin",
+        "VorLaM/UI/2.8/Tradition/ui.bin",        "VorLaM/UI/2.8/Colourful/ui.zpf",
+        "VorLaM/UI/2.8/Blue/ui.bin",             "VorLaMlite/UI/3.5/Colourful/ui.zpf",
+        "VorLaMpro407/UI/4.3-5.0/ui.bin",
+    };
+    for (bool english : {false, true}) {
+        FixtureTree::write(language(english) + "/mainInfo.htm", "<html><body>start</body></html>");
+        for (const QString &package : packages)
+            FixtureTree::write(language(english) + "/" + package,
+                               packageBytes(language(english) + "/" + package));
+        for (const char *board : {"VorLaR", "VorLaM", "VorLaMlite", "VorLaMpro407"}) {
+            FixtureTree::write(language(english) + "/" + board + "/firmware/info.txt", "notes\n");
+            FixtureTree::write(language(english) + "/" + board + "/UI/info.txt", "notes\n");
+        }
+    }
+}
+
+void TestRetrieval::init()
+{
+    work = new QTemporaryDir;
+    QVERIFY(work->isValid());
+    prompts = new RecordingPrompts;
+    window = new MainWindow;
+    driver = new WindowDriver(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestRetrieval::cleanup()
+{
+    delete driver;
+    delete window;
+    delete prompts;
+    if (!mountPoint.isEmpty())
+        run("umount", {mountPoint});
+    mountPoint.clear();
+    if (::geteuid() != 0)
+        QFile::setPermissions(work->path() + "/readonly",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    delete work;
+}
+
+void TestRetrieval::openFirmwarePage()
+{
+    QVERIFY(driver->chooseBoard(2));
+    driver->openFirmwareList();
+    driver->clickPosition(2);
+    QVERIFY(QFileInfo::exists(source()));
+    QVERIFY(prompts->take().isEmpty());
+}
+
+QStringList TestRetrieval::entriesOf(const QString &folder) const
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void TestRetrieval::retrieve_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<bool>("screenUi");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("filter");
+
+    QTest::newRow("firmware") << false << 2 << false << 2 << "pushButton_15"
+                              << "VorLaM/firmware/3.5/firmware.bin" << "All Files (*.*)";
+    QTest::newRow("firmware, English") << true << 1 << false << 1 << "pushButton_15"
+                                       << "VorLaR/firmware/5.0/firmware.bin" << "All Files (*.*)";
+    QTest::newRow("Tradition") << false << 2 << true << 1 << "pushButton_15"
+                               << "VorLaM/UI/2.8/Tradition/ui.bin" << "All Files (*.*)";
+    QTest::newRow("Colourful") << false << 2 << true << 1 << "pushButton_17"
+                               << "VorLaM/UI/2.8/Colourful/ui.zpf" << "All Files (*.zpf)";
+    QTest::newRow("Blue") << false << 2 << true << 1 << "pushButton_18"
+                          << "VorLaM/UI/2.8/Blue/ui.bin" << "All Files (*.*)";
+    QTest::newRow("Colourful, English") << true << 3 << true << 2 << "pushButton_17"
+                                        << "VorLaMlite/UI/3.5/Colourful/ui.zpf" << "All Files (*.zpf)";
+    QTest::newRow("single screen-UI package, English") << true << 4 << true << 3 << "pushButton_15"
+                                                       << "VorLaMpro407/UI/4.3-5.0/ui.bin"
+                                                       << "All Files (*.*)";
+}
+
+void TestRetrieval::retrieve()
+{
+    QFETCH(bool, english);
+    QFETCH(int, board);
+    QFETCH(bool, screenUi);
+    QFETCH(int, choice);
+    QFETCH(QString, button);
+    QFETCH(QString, package);
+    QFETCH(QString, filter);
+
+    if (english)
+        QVERIFY(driver->chooseLanguage(true));
+    QVERIFY(driver->chooseBoard(board));
+    if (screenUi)
+        driver->openScreenUiList();
+    else
+        driver->openFirmwareList();
+    driver->clickPosition(choice);
+    QVERIFY(prompts->take().isEmpty());
+
+    const QString root = FixtureTree::root() + "/vorla/" + language(english) + "/";
+    const QString packagePath = root + package;
+    const QString destination = work->filePath("copy.bin");
+    prompts->fileAnswers = QStringList{packagePath, destination};
+    ProgressWatcher watcher(window, 0);
+    driver->click(button.toLatin1().constData());
+
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.at(0).kind, PromptCall::OpenFile);
+    QCOMPARE(calls.at(0).title, QString("获取文件"));
+    QCOMPARE(calls.at(0).dir, root + QFileInfo(package).path() + "/");
+    QCOMPARE(calls.at(0).filter, QString("files (*.*)"));
+    QCOMPARE(calls.at(1).kind, PromptCall::SaveFile);
+    QCOMPARE(calls.at(1).title, QString("保存文件"));
+    QCOMPARE(calls.at(1).dir, QString());
+    QCOMPARE(calls.at(1).filter, filter);
+
+    QCOMPARE(readAll(destination), packageBytes(language(english) + "/" + package));
+    QCOMPARE(entriesOf(work->path()), QStringList{"copy.bin"});
+    QVERIFY(window->statusBar()->currentMessage().contains(QDir::toNativeSeparators(destination)));
+    // A copy this small never shows its progress dialog.
+    QVERIFY(!watcher.seenVisible);
+}
+
+// The save dialog asked before replacing; the copy must then replace.
+void TestRetrieval::replacesAfterConfirmation()
+{
+    openFirmwarePage();
+    const QString destination = work->filePath("firmware.bin");
+    writeFile(destination, QByteArray(4096, 'o'));
+    prompts->fileAnswers = QStringList{source(), destination};
+    driver->click("pushButton_15");
+
+    QCOMPARE(readAll(destination), readAll(source()));
+    QCOMPARE(entriesOf(work->path()), QStringList{"firmware.bin"});
+    QCOMPARE(prompts->take().size(), 2);
+}
+
+void TestRetrieval::failedCopy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason"); // the system's words for it
+
+    QTest::newRow("source gone behind the dialog") << "source gone" << "No such file or directory";
+    QTest::newRow("destination folder is a regular file") << "folder is a file" << "Not a directory";
+    QTest::newRow("read-only medium, new file") << "read-only" << "";
+    QTest::newRow("read-only medium, old file") << "read-only, old file" << "is not writable";
+    QTest::newRow("no space left") << "no space" << "No space left on device";
+}
+
+// Each failure is reported with the file and the reason, and an old
+// destination survives it.
+void TestRetrieval::failedCopy()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+
+    openFirmwarePage();
+    QString destination = work->filePath("copy.bin");
+    QString source = this->source();
+    const QByteArray old = "old destination\n";
+    bool hasOld = false;
+    if (failure == "source gone") {
+        // Copy a file of the test's own that vanishes while the save dialog is open.
+        source = work->filePath("vanishing.bin");
+        writeFile(source, "soon gone");
+        prompts->whileOpen = [source](const PromptCall &call) {
+            if (call.kind == PromptCall::SaveFile)
+                QFile::remove(source);
+        };
+    } else if (failure == "folder is a file") {
+        writeFile(work->filePath("plain"), "a file");
+        destination = work->filePath("plain/copy.bin");
+    } else if (failure.startsWith("read-only")) {
+        const QString folder = work->filePath("readonly");
+        QVERIFY(QDir().mkpath(folder));
+        destination = folder + "/copy.bin";
+        hasOld = failure.endsWith("old file");
+        if (::geteuid() == 0) {
+            // Root ignores permission bits; only a read-only mount stops it.
+            if (!run("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder}))
+                QSKIP("cannot mount a file system here");
+            mountPoint = folder;
+            if (hasOld)
+                writeFile(destination, old);
+            QVERIFY(run("mount", {"-o", "remount,ro", folder}));
+        } else {
+            if (hasOld)
+                writeFile(destination, old);
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        if (!hasOld)
+            reason = ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
+    } else if (failure == "no space") {
+        if (::geteuid() != 0)
+            QSKIP("needs root to mount a small file system");
+        const QString folder = work->filePath("small");
+        QVERIFY(QDir().mkpath(folder));
+        if (!run("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}))
+            QSKIP("cannot mount a file system here");
+        mountPoint = folder;
+        destination = folder + "/copy.bin";
+        writeFile(destination, old);
+        source = work->filePath("big.bin");
+        writeFile(source, QByteArray(1024 * 1024, 'b'));
+        hasOld = true;
+    }
+
+    prompts->fileAnswers = QStringList{source, destination};
+    driver->click("pushButton_15");
+
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 3);
+    const PromptCall &box = calls.at(2);
+    QCOMPARE(box.kind, PromptCall::Message);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(destination)), qPrintable(box.text));
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+
+    const QString folder = QFileInfo(destination).path();
+    if (hasOld) {
+        QCOMPARE(readAll(destination), old);
+        QCOMPARE(entriesOf(folder), QStringList{"copy.bin"});
+    } else {
+        QVERIFY(!QFileInfo::exists(destination));
+    }
+}
+
+void TestRetrieval::cancelledDialog_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("dialogs");
+
+    QTest::newRow("open dialog") << QStringList{""} << 1;
+    QTest::newRow("save dialog") << QStringList{"source", ""} << 2;
+}
+
+void TestRetrieval::cancelledDialog()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, dialogs);
+
+    openFirmwarePage();
+    answers.replaceInStrings("source", source());
+    prompts->fileAnswers = answers;
+    driver->click("pushButton_15");
+
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), dialogs);
+    QCOMPARE(calls.last().kind, dialogs == 1 ? PromptCall::OpenFile : PromptCall::SaveFile);
+    QVERIFY(entriesOf(work->path()).isEmpty());
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+}
+
+// Cancelled halfway: no partial file, the old destination as it was.
+void TestRetrieval::cancelledLargeCopy()
+{
+    openFirmwarePage();
+    const QString source = work->filePath("large.bin");
+    writeFile(source, QByteArray(32 * 1024 * 1024, 'L'));
+    QVERIFY(QDir().mkpath(work->filePath("out")));
+    const QString destination = work->filePath("out/copy.bin");
+    const QByteArray old = "old destination\n";
+    writeFile(destination, old);
+
+    ProgressWatcher watcher(window, 0);
+    watcher.onDialog = [](QProgressDialog *dialog) {
+        dialog->cancel();
+        return true;
+    };
+    prompts->fileAnswers = QStringList{source, destination};
+    driver->click("pushButton_15");
+
+    QCOMPARE(watcher.ticksWithDialog, 1);
+    QCOMPARE(readAll(destination), old);
+    QCOMPARE(entriesOf(work->filePath("out")), QStringList{"copy.bin"});
+    QCOMPARE(prompts->take().size(), 2);
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    QVERIFY(!window->findChild<QProgressDialog *>());
+}
+
+// A copy that takes its time shows the dialog, keeps events flowing, and
+// its Cancel button stops it.
+void TestRetrieval::slowCopyShowsACancellableDialog()
+{
+    openFirmwarePage();
+    const QString source = work->filePath("slow.fifo");
+    SlowSource slow(source);
+    QVERIFY(slow.ok);
+    QVERIFY(QDir().mkpath(work->filePath("out")));
+    const QString destination = work->filePath("out/copy.bin");
+
+    // Cancel only after the shown dialog has lived through a few rounds of
+    // event processing.
+    ProgressWatcher watcher(window, 20);
+    int ticksShown = 0;
+    watcher.onDialog = [&](QProgressDialog *dialog) {
+        if (!dialog->isVisible() || ++ticksShown < 3)
+            return false;
+        auto *cancel = dialog->findChild<QPushButton *>();
+        if (!cancel || !cancel->isVisible())
+            return false;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        return true;
+    };
+    prompts->fileAnswers = QStringList{source, destination};
+    driver->click("pushButton_15");
+
+    QVERIFY(ticksShown >= 3);
+    QVERIFY(!QFileInfo::exists(destination));
+    QVERIFY(entriesOf(work->filePath("out")).isEmpty());
+    QCOMPARE(prompts->take().size(), 2);
+}
+
+VORLA_TEST_MAIN(TestRetrieval)
+#include "tst_retrieval.moc"
