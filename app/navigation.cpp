@@ -207,7 +207,8 @@ void MainWindow::toggleSidePanel(bool &ownFlag, PanelLayouts layouts, QWidget *s
         ownFlag = false;
         selectorPanel->show();
         if (const BoardInfo *board = BoardCatalogue::board(selectedBoard)) {
-            (selectorPanel->*(board->*layouts)[englishMode])();
+            const Window::Layout layout = (board->*layouts)[englishMode];
+            (selectorPanel->*layout)();
         } else {
             selectorPanel->setGeometry(158, 105, 0, 0);
             informNoBoard(noBoardText);
