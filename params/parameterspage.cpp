@@ -198,7 +198,7 @@ void MainWindow::storeValue(const ParameterView &view, int index, const QString 
 // head's first character.
 void MainWindow::switchParameter(const ParameterView &view, int record, bool on)
 {
-    if (record < 0)
+    if (record < 0 || record >= view.texts.size() / 2)
         return;
     QString &head = view.texts[2 * record + 1];
     if (isCommentedOut(head) != on)

@@ -1,0 +1,156 @@
+// Not a test: how long the machine-parameters page takes from the click on its
+// side button until its views have drawn their rows, for the largest sample
+// template and for a generated one of 2,000 records. Both templates of
+// VorLa M get the same file. The second view lies on a hidden tab and draws
+// only once its tab is clicked, so two figures are printed: until the first
+// view has drawn, and until the second has too after a click on its tab.
+//
+// Run under a virtual display:
+//   QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1600x1200x24" tests/bench/page/bench_page
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "parameterpagedriver.h"
+#include "templatereader.h"
+#include "testsupport.h"
+
+namespace {
+
+const int openings = 20;
+const int generatedRecords = 2000;
+const char *const columns[] = {"myQmlA", "myQmlB", "myQmlC"};
+
+struct Case
+{
+    QString name;
+    QByteArray bytes;
+    int records;
+};
+
+int recordCount(const QString &path)
+{
+    ParameterTemplate read;
+    TemplateReader::readFile(path, &read);
+    return read.flags.size();
+}
+
+Case largestSample()
+{
+    Case largest{QString(), QByteArray(), -1};
+    QDirIterator it(QStringLiteral(VORLA_SAMPLE_DATA), {"*.gcode"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const int records = recordCount(path);
+        if (records > largest.records) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            largest = {"sample " + QDir(QStringLiteral(VORLA_SAMPLE_DATA)).relativeFilePath(path),
+                       file.readAll(), records};
+        }
+    }
+    return largest;
+}
+
+// Every third parameter is switched off, so every third box shows.
+Case generated(int records)
+{
+    QByteArray bytes;
+    for (int k = 0; k < records; ++k) {
+        bytes += ";parameter " + QByteArray::number(k) + ", what it does\n";
+        bytes += (k % 3 == 0 ? "~M" : "M") + QByteArray::number(k) + " S&" + QByteArray::number(k)
+                 + "\n";
+    }
+    return {QString("generated"), bytes, records};
+}
+
+// Runs action and waits until the view has rendered its next frame (a view
+// inside a widget renders into a texture and swaps nothing itself); false
+// after 60 s.
+bool actAndWaitForFrame(QQuickWidget *view, const std::function<void()> &action)
+{
+    QSignalSpy rendered(view->quickWindow(), &QQuickWindow::afterRendering);
+    action();
+    if (!rendered.isEmpty() || rendered.wait(60000))
+        return true;
+    std::fprintf(stderr, "%s drew no frame\n", qPrintable(view->objectName()));
+    return false;
+}
+
+// Delegates a column of the view has created.
+int delegates(ParameterPageDriver &page, int view, const char *column)
+{
+    QQuickItem *list = page.list(view, column);
+    int created = 0;
+    for (int i = 0, n = list->property("count").toInt(); i < n; ++i) {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
+                                  Q_ARG(int, i));
+        created += item ? 1 : 0;
+    }
+    return created;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool run(const Case &c)
+{
+    FixtureTree::clear();
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", c.bytes);
+    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", c.bytes);
+    MainWindow window;
+    ParameterPageDriver page(window);
+    if (!page.showWindow() || !page.chooseBoard(2))
+        return false;
+
+    QVector<double> firstView;
+    QVector<double> bothViews;
+    QElapsedTimer clock;
+    for (int i = 0; i < openings; ++i) {
+        clock.start();
+        if (!actAndWaitForFrame(page.view(1), [&] { page.openPage(); }))
+            return false;
+        firstView.append(clock.nsecsElapsed() / 1e6);
+        if (!actAndWaitForFrame(page.view(2), [&] { page.showTab(2); }))
+            return false;
+        bothViews.append(clock.nsecsElapsed() / 1e6);
+        if (!actAndWaitForFrame(page.view(1), [&] { page.showTab(1); }))
+            return false;
+    }
+
+    QStringList created;
+    for (int view : {1, 2}) {
+        for (const char *column : columns)
+            created << QString("%1/%2").arg(delegates(page, view, column)).arg(page.count(view, column));
+    }
+    std::printf("%s: records=%d openings=%d first_view_median_ms=%.1f both_views_median_ms=%.1f "
+                "delegates(created/rows names,fields,boxes; view 1 then 2)=%s\n",
+                qPrintable(c.name), c.records, openings, median(firstView), median(bothViews),
+                qPrintable(created.join(' ')));
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    RecordingPrompts prompts;
+    const bool ok = run(largestSample()) && run(generated(generatedRecords));
+    FixtureTree::clear();
+    return ok ? 0 : 1;
+}
