@@ -4,7 +4,8 @@ import QtQuick.Controls.Styles 1.4
 
 // Both parameter views show this page. MainWindow sets the context properties
 // nameModel (comment blocks and heads, interleaved), key (values) and TF
-// (flags) each time the parameters page opens.
+// (flags) each time the parameters page opens; until the first opening they
+// do not exist and the columns stay empty.
 Rectangle {
     visible: true
 
@@ -36,7 +37,7 @@ Rectangle {
             width: 1
             height: 20000
             spacing: 35
-            model: nameModel
+            model: typeof nameModel === "undefined" ? [] : nameModel
             delegate: Rectangle {
                 width: 100
                 height: 25
@@ -64,7 +65,7 @@ Rectangle {
             width: 1
             height: 20000
             spacing: 95
-            model: key.getmylist()
+            model: typeof key === "undefined" ? [] : key.getmylist()
             // The placeholder shows the stored value; an untouched field sends
             // an empty text, which keeps it.
             delegate: TextField {
@@ -110,7 +111,7 @@ Rectangle {
             width: 1
             height: 20000
             spacing: 95
-            model: TF.getmylist()
+            model: typeof TF === "undefined" ? [] : TF.getmylist()
             delegate: CheckBox {
                 visible: modelData.data === "true"
                 checked: modelData.data !== "true" || switchColumn.headActive(modelData.index)

@@ -5,8 +5,8 @@
 #include <QWebEngineView>
 
 #include "mainwindow.h"
-#include "mainwindowprobe.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Step
 {
     // "board", "language", "firmware", "screenUi", "modules", "intro", or
     // "panel N" for the selector panel's position N.
-    const char *click;
+    QString click;
     // Lists marked open (flag false): b board, l language, u screen UI,
     // m modules, f firmware.
     const char *open;
@@ -27,9 +27,6 @@ struct Step
     const char *message;
 };
 using Steps = QVector<Step>;
-
-const char *const positionNames[] = {"pushButton_2", "pushButton_3", "pushButton_4", "pushButton_5",
-                                     "pushButton_6", "pushButton",   "pushButton_7", "pushButton_8"};
 
 const QMap<QString, QString> sideButtons = {
     {"board", "pushButton_2"},    {"language", "pushButton_7"}, {"firmware", "pushButton_6"},
@@ -68,6 +65,13 @@ const QRect panelAside(158, 105, 0, 0);
 const QRect panelClosedInPlace(160, 108, 0, 0);
 const QRect panelReset(0, 0, 0, 0);
 
+// The board list opened and the board at this position chosen.
+Steps boardChosen(int position)
+{
+    return {{"board", "b", boardListOpen, "NNN", ""},
+            {QString("panel %1").arg(position), "", panelReset, "NNN", ""}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -95,14 +99,15 @@ private slots:
 
 private:
     QPushButton *button(const QString &name) const;
-    QPushButton *position(int n) const;
     void click(const QString &what);
     void chooseBoard(int panelPosition);
     void chooseEnglish();
     QString openFlags() const;
+    QString sideLooks() const;
     QRect expectedPage(int y) const;
 
     MainWindow *window = nullptr;
+    WindowDriver *driver = nullptr;
     MainWindowProbe *probe = nullptr;
     RecordingPrompts *prompts = nullptr;
 };
@@ -124,31 +129,27 @@ void TestNavigation::init()
 {
     prompts = new RecordingPrompts;
     window = new MainWindow;
-    probe = new MainWindowProbe(*window);
+    driver = new WindowDriver(*window);
+    probe = &driver->probe;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
 void TestNavigation::cleanup()
 {
-    delete probe;
+    delete driver;
     delete window;
     delete prompts;
 }
 
 QPushButton *TestNavigation::button(const QString &name) const
 {
-    return probe->ui()->centralWidget->findChild<QPushButton *>(name);
-}
-
-QPushButton *TestNavigation::position(int n) const
-{
-    return probe->selectorPanel()->findChild<QPushButton *>(positionNames[n - 1]);
+    return driver->button(qPrintable(name));
 }
 
 void TestNavigation::click(const QString &what)
 {
-    QPushButton *target = what.startsWith("panel ") ? position(what.mid(6).toInt())
+    QPushButton *target = what.startsWith("panel ") ? driver->position(what.mid(6).toInt())
                                                     : button(sideButtons.value(what));
     QVERIFY2(target, qPrintable(what));
     QTest::mouseClick(target, Qt::LeftButton);
@@ -183,6 +184,23 @@ QString TestNavigation::openFlags() const
     return open;
 }
 
+// The look codes of pushButton_6, _8 and _9, '?' for a sheet that is none of them.
+QString TestNavigation::sideLooks() const
+{
+    QString codes;
+    for (const char *name : {"pushButton_6", "pushButton_8", "pushButton_9"}) {
+        const QString sheet = button(name)->styleSheet();
+        const int i = codes.size();
+        char found = '?';
+        for (char code : {'N', 'S', 'A', 'I'}) {
+            if (sheet == look(i, code))
+                found = code;
+        }
+        codes += found;
+    }
+    return codes;
+}
+
 QRect TestNavigation::expectedPage(int y) const
 {
     const QWidget *central = probe->ui()->centralWidget;
@@ -214,70 +232,52 @@ void TestNavigation::panelFlags_data()
                  {"panel 2", "", panelReset, "NNN", ""},
                  {"modules", "m", panelAside, "NSA", "en"}};
     QTest::newRow("with a board the side lists replace each other")
-        << Steps{{"board", "b", boardListOpen, "NNN", ""},
-                 {"panel 2", "", panelReset, "NNN", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""},
-                 {"screenUi", "u", panelOpen, "NAN", ""},
-                 {"modules", "m", panelOpen, "NSA", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""},
-                 {"firmware", "", panelClosedInPlace, "NSS", ""}};
+        << boardChosen(2) + Steps{{"firmware", "f", panelOpen, "ASS", ""},
+                                  {"screenUi", "u", panelOpen, "NAN", ""},
+                                  {"modules", "m", panelOpen, "NSA", ""},
+                                  {"firmware", "f", panelOpen, "ASS", ""},
+                                  {"firmware", "", panelClosedInPlace, "NSS", ""}};
     QTest::newRow("firmware list left open under the board list")
-        << Steps{{"board", "b", boardListOpen, "NNN", ""},
-                 {"panel 1", "", panelReset, "NNN", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""},
-                 {"board", "bf", boardListOpen, "NNN", ""},
-                 {"firmware", "b", panelClosedInPlace, "NSS", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""}};
+        << boardChosen(1) + Steps{{"firmware", "f", panelOpen, "ASS", ""},
+                                  {"board", "bf", boardListOpen, "NNN", ""},
+                                  {"firmware", "b", panelClosedInPlace, "NSS", ""},
+                                  {"firmware", "f", panelOpen, "ASS", ""}};
     QTest::newRow("firmware list left open under the language list")
-        << Steps{{"board", "b", boardListOpen, "NNN", ""},
-                 {"panel 3", "", panelReset, "NNN", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""},
-                 {"language", "lf", panelOpen, "NNN", ""},
-                 {"firmware", "l", panelClosedInPlace, "NSS", ""},
-                 {"language", "", panelAside, "NNN", ""}};
+        << boardChosen(3) + Steps{{"firmware", "f", panelOpen, "ASS", ""},
+                                  {"language", "lf", panelOpen, "NNN", ""},
+                                  {"firmware", "l", panelClosedInPlace, "NSS", ""},
+                                  {"language", "", panelAside, "NNN", ""}};
     QTest::newRow("screen-UI list is closed by opening the board list")
-        << Steps{{"board", "b", boardListOpen, "NNN", ""},
-                 {"panel 2", "", panelReset, "NNN", ""},
-                 {"screenUi", "u", panelOpen, "NAN", ""},
-                 {"board", "b", boardListOpen, "NNN", ""},
-                 {"screenUi", "u", panelOpen, "NAN", ""}};
+        << boardChosen(2) + Steps{{"screenUi", "u", panelOpen, "NAN", ""},
+                                  {"board", "b", boardListOpen, "NNN", ""},
+                                  {"screenUi", "u", panelOpen, "NAN", ""}};
     QTest::newRow("introduction leaves the firmware list marked open")
-        << Steps{{"board", "b", boardListOpen, "NNN", ""},
-                 {"panel 4", "", panelReset, "NNN", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""},
-                 {"intro", "f", panelAside, "NNN", ""},
-                 {"firmware", "", panelClosedInPlace, "NSS", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""}};
+        << boardChosen(4) + Steps{{"firmware", "f", panelOpen, "ASS", ""},
+                                  {"intro", "f", panelAside, "NNN", ""},
+                                  {"firmware", "", panelClosedInPlace, "NSS", ""},
+                                  {"firmware", "f", panelOpen, "ASS", ""}};
     QTest::newRow("introduction closes the other lists")
-        << Steps{{"board", "b", boardListOpen, "NNN", ""},
-                 {"panel 5", "", panelReset, "NNN", ""},
-                 {"modules", "m", panelOpen, "NSA", ""},
-                 {"intro", "", panelAside, "NNN", ""},
-                 {"modules", "m", panelOpen, "NSA", ""}};
+        << boardChosen(5) + Steps{{"modules", "m", panelOpen, "NSA", ""},
+                                  {"intro", "", panelAside, "NNN", ""},
+                                  {"modules", "m", panelOpen, "NSA", ""}};
     QTest::newRow("introduction without a board, twice")
         << Steps{{"intro", "", panelAside, "NNN", "zh"}, {"intro", "", panelAside, "NNN", "zh"}};
     QTest::newRow("a board choice closes every list, the firmware list too")
-        << Steps{{"board", "b", boardListOpen, "NNN", ""},
-                 {"panel 7", "", panelReset, "NNN", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""},
-                 {"board", "bf", boardListOpen, "NNN", ""},
-                 {"panel 2", "", panelReset, "NNN", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""}};
+        << boardChosen(7) + Steps{{"firmware", "f", panelOpen, "ASS", ""},
+                                  {"board", "bf", boardListOpen, "NNN", ""},
+                                  {"panel 2", "", panelReset, "NNN", ""},
+                                  {"firmware", "f", panelOpen, "ASS", ""}};
     QTest::newRow("a language choice closes every list")
-        << Steps{{"board", "b", boardListOpen, "NNN", ""},
-                 {"panel 1", "", panelReset, "NNN", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""},
-                 {"language", "lf", panelOpen, "NNN", ""},
-                 {"panel 1", "", panelReset, "NNN", ""},
-                 {"firmware", "f", panelOpen, "ASS", ""}};
+        << boardChosen(1) + Steps{{"firmware", "f", panelOpen, "ASS", ""},
+                                  {"language", "lf", panelOpen, "NNN", ""},
+                                  {"panel 1", "", panelReset, "NNN", ""},
+                                  {"firmware", "f", panelOpen, "ASS", ""}};
 }
 
 void TestNavigation::panelFlags()
 {
     QFETCH(Steps, steps);
-    const char *sideNames[] = {"pushButton_6", "pushButton_8", "pushButton_9"};
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(button(sideNames[i])->styleSheet(), look(i, 'I'));
+    QCOMPARE(sideLooks(), QString("III"));
 
     for (int s = 0; s < steps.size(); ++s) {
         const Step &step = steps.at(s);
@@ -285,9 +285,7 @@ void TestNavigation::panelFlags()
         click(step.click);
         QVERIFY2(openFlags() == step.open, where + " open lists: " + openFlags().toUtf8());
         QVERIFY2(probe->selectorPanel()->geometry() == step.panel, where + " panel geometry");
-        for (int i = 0; i < 3; ++i)
-            QVERIFY2(button(sideNames[i])->styleSheet() == look(i, step.looks[i]),
-                     where + " look of " + sideNames[i]);
+        QVERIFY2(sideLooks() == step.looks, where + " looks: " + sideLooks().toUtf8());
 
         const QList<PromptCall> calls = prompts->take();
         const QString message = step.message;
@@ -470,7 +468,7 @@ void TestNavigation::listChoice()
     QVERIFY(probe->selectorPanel()->isVisible());
     QCOMPARE(probe->selectorPanel()->findChild<QWidget *>("label_2")->geometry(), arrow);
     for (int n = 1; n <= 8; ++n) {
-        const QPushButton *entry = position(n);
+        const QPushButton *entry = driver->position(n);
         const bool shown = n <= captions.size();
         QCOMPARE(entry->width() != 0, shown);
         QCOMPARE(entry->text(), shown ? captions.at(n - 1) : QString());
@@ -523,9 +521,7 @@ void TestNavigation::listButtonsWhileHeld()
 
     QPushButton *b = button(name);
     QTest::mousePress(b, Qt::LeftButton);
-    const char *sideNames[] = {"pushButton_6", "pushButton_8", "pushButton_9"};
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(button(sideNames[i])->styleSheet(), look(i, looks.at(i).toLatin1()));
+    QCOMPARE(sideLooks(), looks);
     QTest::mouseRelease(b, Qt::LeftButton);
 }
 

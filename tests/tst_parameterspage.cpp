@@ -72,6 +72,8 @@ private slots:
     void opensTheBoardsPage();
     void noBoardChosen_data();
     void noBoardChosen();
+    void readerLeavesListsEmptyUnlessRead_data();
+    void readerLeavesListsEmptyUnlessRead();
     void missingTemplateWarnsOncePerFile_data();
     void missingTemplateWarnsOncePerFile();
     void editsSurviveReopening_data();
@@ -259,6 +261,52 @@ void ParametersPageTest::noBoardChosen()
     QCOMPARE(p.ui()->tabWidget->geometry(),
              QRect(160, 100, p.centralWidth() - 160, p.centralHeight() - 80));
     QCOMPARE(page->count(1, "myQmlA"), 0);
+}
+
+void ParametersPageTest::readerLeavesListsEmptyUnlessRead_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("file"); // under the fixture tree; empty: an empty path
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QStringList>("texts");
+
+    for (int view : {1, 2}) {
+        const QByteArray name = view == 1 ? "readTemplate1" : "readTemplate2";
+        QTest::newRow(name + ", empty path") << view << "" << false << QStringList();
+        QTest::newRow(name + ", missing file") << view << "chinese/none.gcode" << true << QStringList();
+        QTest::newRow(name + ", a folder") << view << "chinese/VorLaM" << true << QStringList();
+        QTest::newRow(name + ", read") << view << "chinese/VorLaM/setting/Delta-Kossel.gcode"
+                                       << false
+                                       << taggedTexts("chinese/VorLaM/setting/Delta-Kossel.gcode");
+    }
+}
+
+void ParametersPageTest::readerLeavesListsEmptyUnlessRead()
+{
+    QFETCH(int, view);
+    QFETCH(QString, file);
+    QFETCH(bool, warned);
+    QFETCH(QStringList, texts);
+    MainWindowProbe &p = page->probe;
+    QStringList &viewTexts = view == 1 ? p.paramTexts1() : p.paramTexts2();
+    QStringList &viewValues = view == 1 ? p.paramValues1() : p.paramValues2();
+    QStringList &viewFlags = view == 1 ? p.paramFlags1() : p.paramFlags2();
+    viewTexts = QStringList{";old\r\n", "M0 S"};
+    viewValues = QStringList{"0"};
+    viewFlags = QStringList{"true"};
+    const QString path = file.isEmpty() ? QString() : FixtureTree::root() + "/vorla/" + file;
+
+    if (view == 1)
+        window->readTemplate1(path);
+    else
+        window->readTemplate2(path);
+
+    QCOMPARE(prompts->take().size(), warned ? 1 : 0);
+    QCOMPARE(viewTexts, texts);
+    QCOMPARE(viewValues, texts.isEmpty() ? QStringList() : QStringList{"1"});
+    QCOMPARE(viewFlags, texts.isEmpty() ? QStringList() : QStringList{"false"});
+    // The other view's lists are not the reader's.
+    QCOMPARE((view == 1 ? p.paramTexts2() : p.paramTexts1()), QStringList());
 }
 
 void ParametersPageTest::missingTemplateWarnsOncePerFile_data()

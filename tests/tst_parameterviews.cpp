@@ -49,6 +49,7 @@ private slots:
     void cleanup();
 
     void listModelHandsOutIndexedCopies();
+    void emptyAndQuietBeforeTheFirstOpening();
     void pageLayout_data();
     void pageLayout();
     void instructionText();
@@ -145,6 +146,33 @@ void ParameterViewsTest::listModelHandsOutIndexedCopies()
     model.mylist[0] = "7";
     QCOMPARE(first.at(0).value<arrayData>().data, QString("5"));
     QCOMPARE(model.getmylist().at(0).value<arrayData>().data, QString("7"));
+}
+
+QStringList pageWarnings;
+
+void recordPageWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains("controls.qml"))
+        pageWarnings.append(message);
+}
+
+// The context properties do not exist yet when the page loads.
+void ParameterViewsTest::emptyAndQuietBeforeTheFirstOpening()
+{
+    pageWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordPageWarning);
+    MainWindow fresh;
+    ParameterPageDriver freshPage(fresh);
+    const bool shown = freshPage.showWindow();
+    qInstallMessageHandler(previous);
+
+    QVERIFY(shown);
+    QCOMPARE(pageWarnings, QStringList());
+    for (int view : {1, 2}) {
+        QCOMPARE(freshPage.view(view)->status(), QQuickWidget::Ready);
+        for (const char *column : {"myQmlA", "myQmlB", "myQmlC"})
+            QCOMPARE(freshPage.count(view, column), 0);
+    }
 }
 
 void ParameterViewsTest::pageLayout_data()

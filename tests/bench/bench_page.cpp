@@ -115,12 +115,17 @@ bool run(const Case &c)
     if (!page.showWindow() || !page.chooseBoard(2))
         return false;
 
+    QVector<double> slot;
     QVector<double> firstView;
     QVector<double> bothViews;
     QElapsedTimer clock;
     for (int i = 0; i < openings; ++i) {
         clock.start();
-        if (!actAndWaitForFrame(page.view(1), [&] { page.openPage(); }))
+        const auto open = [&] {
+            page.openPage();
+            slot.append(clock.nsecsElapsed() / 1e6);
+        };
+        if (!actAndWaitForFrame(page.view(1), open))
             return false;
         firstView.append(clock.nsecsElapsed() / 1e6);
         if (!actAndWaitForFrame(page.view(2), [&] { page.showTab(2); }))
@@ -135,9 +140,11 @@ bool run(const Case &c)
         for (const char *column : columns)
             created << QString("%1/%2").arg(delegates(page, view, column)).arg(page.count(view, column));
     }
-    std::printf("%s: records=%d openings=%d first_view_median_ms=%.1f both_views_median_ms=%.1f "
+    std::printf("%s: records=%d openings=%d click_handled_median_ms=%.1f "
+                "first_view_median_ms=%.1f both_views_median_ms=%.1f "
                 "delegates(created/rows names,fields,boxes; view 1 then 2)=%s\n",
-                qPrintable(c.name), c.records, openings, median(firstView), median(bothViews),
+                qPrintable(c.name), c.records, openings, median(slot), median(firstView),
+                median(bothViews),
                 qPrintable(created.join(' ')));
     std::fflush(stdout);
     return true;

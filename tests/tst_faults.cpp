@@ -1,0 +1,607 @@
+// The client under bad conditions: writes that fail part-way or meet a
+// changed file system, a data tree with pieces missing, and templates no
+// one would write by hand. Nothing may be lost, every failure must be told,
+// and every page must still open.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCodec>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "exportoracle.h"
+#include "parameterpagedriver.h"
+#include "testsupport.h"
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+// Copies the repository's sample tree, so a test may take pieces away.
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target)
+                                                  : QFile::copy(source, target);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+// A tmpfs of its own over a folder: root ignores permission bits, so only a
+// read-only or a full file system makes a write fail.
+class ScratchMount
+{
+public:
+    ScratchMount(const QString &folder, const char *options)
+        : folder(QFile::encodeName(folder))
+    {
+        mounted = ::mount("tmpfs", this->folder.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~ScratchMount()
+    {
+        if (mounted)
+            ::umount2(folder.constData(), MNT_DETACH);
+    }
+    bool makeReadOnly()
+    {
+        return ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr)
+               == 0;
+    }
+
+    bool mounted = false;
+
+private:
+    QByteArray folder;
+};
+
+// A named pipe that a thread fills slowly: a package whose copy lasts long
+// enough for the progress dialog to show.
+class SlowSource
+{
+public:
+    explicit SlowSource(const QString &path)
+        : path(QFile::encodeName(path))
+    {
+        ok = ::mkfifo(this->path.constData(), 0600) == 0;
+        if (ok)
+            writer = std::thread([this] { feed(); });
+    }
+    ~SlowSource()
+    {
+        stop = true;
+        if (writer.joinable())
+            writer.join();
+    }
+
+    bool ok = false;
+
+private:
+    void feed()
+    {
+        int fd = -1;
+        while (!stop && (fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK)) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const QByteArray block(16 * 1024, 'p');
+        // Ends when the reader closes its end (EPIPE) or after 30 seconds.
+        for (int i = 0; !stop && fd >= 0 && i < 3000; ++i) {
+            if (::write(fd, block.constData(), block.size()) < 0 && errno != EAGAIN)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    QByteArray path;
+    std::atomic<bool> stop{false};
+    std::thread writer;
+};
+
+QtMessageHandler previousHandler = nullptr;
+
+// The export writes a debug line per text entry: 200,000 for the largest
+// template here.
+void dropClientTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && (message.startsWith("==========") || message.startsWith("qml: ")))
+        return;
+    previousHandler(type, context, message);
+}
+
+// A first-view template of about 120 KB, more than the small file system
+// holds.
+QByteArray largeTemplate()
+{
+    QByteArray bytes;
+    for (int k = 0; k < 1500; ++k) {
+        bytes += ";parameter " + QByteArray::number(k) + " of a long list, with its comment\r\n";
+        bytes += (k % 3 ? "M" : "~M") + QByteArray::number(1000 + k) + " S&" + QByteArray::number(k)
+                 + ".5\r\n";
+    }
+    return bytes;
+}
+
+const QByteArray secondTemplate = ";X\r\n~M400 T&3\r\n;Y\r\nM500 S&2\r\n";
+
+const char *const panelPositions[] = {"pushButton_2", "pushButton_3", "pushButton_4",
+                                      "pushButton_5", "pushButton_6", "pushButton",
+                                      "pushButton_7", "pushButton_8"};
+
+} // namespace
+
+class FaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void failedWriteKeepsEarlierFile_data();
+    void failedWriteKeepsEarlierFile();
+    void destinationChangedBehindTheDialog_data();
+    void destinationChangedBehindTheDialog();
+    void cancelledCopyKeepsEarlierFile();
+    void missingData_data();
+    void missingData();
+    void unusualTemplate_data();
+    void unusualTemplate();
+
+private:
+    void startWindow();
+    bool openParameters();
+    bool openFirmware();
+    // Starts the export of the first view or the copy of the firmware package
+    // to destination; the prompts answer with it.
+    void write(const QString &operation, const QString &destination);
+    QByteArray expected(const QString &operation) const;
+    QPushButton *panelButton(int position) const
+    {
+        return page->probe.selectorPanel()->findChild<QPushButton *>(panelPositions[position - 1]);
+    }
+    void click(const char *name) { QTest::mouseClick(page->windowButton(name), Qt::LeftButton); }
+    QString packagePath() const
+    {
+        return FixtureTree::root() + "/vorla/chinese/VorLaM/firmware/3.5/package.bin";
+    }
+    QList<PromptCall> messages();
+
+    std::unique_ptr<RecordingPrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ParameterPageDriver> page;
+    std::unique_ptr<QTemporaryDir> work;
+    QByteArray package;
+};
+
+void FaultsTest::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(dropClientTrace);
+    ::signal(SIGPIPE, SIG_IGN); // the slow source's writer outlives a cancelled copy
+}
+
+void FaultsTest::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+void FaultsTest::init()
+{
+    FixtureTree::clear();
+    FixtureTree::write("chinese/mainInfo.htm", "<html><title>start</title></html>");
+    FixtureTree::write("chinese/VorLaM/presentation/controlInfo.htm", "<html>VorLa M</html>");
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", largeTemplate());
+    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", secondTemplate);
+    FixtureTree::write("chinese/VorLaM/firmware/info.txt", "notes\n");
+    package.clear();
+    for (int i = 0; i < 200 * 1024; ++i)
+        package += char((i * 7919) >> 3);
+    FixtureTree::write("chinese/VorLaM/firmware/3.5/package.bin", package);
+    prompts.reset(new RecordingPrompts);
+    work.reset(new QTemporaryDir);
+    QVERIFY(work->isValid());
+}
+
+void FaultsTest::cleanup()
+{
+    page.reset();
+    window.reset();
+    prompts.reset();
+    work.reset();
+}
+
+void FaultsTest::startWindow()
+{
+    window.reset(new MainWindow);
+    page.reset(new ParameterPageDriver(*window));
+}
+
+bool FaultsTest::openParameters()
+{
+    startWindow();
+    if (!page->showWindow() || !page->chooseBoard(2))
+        return false;
+    page->openPage();
+    return page->view(1)->status() == QQuickWidget::Ready;
+}
+
+bool FaultsTest::openFirmware()
+{
+    startWindow();
+    if (!page->showWindow() || !page->chooseBoard(2))
+        return false;
+    click("pushButton_6");
+    QTest::mouseClick(panelButton(2), Qt::LeftButton);
+    return page->probe.ui()->pushButton_15->width() > 0;
+}
+
+void FaultsTest::write(const QString &operation, const QString &destination)
+{
+    if (operation == "export") {
+        prompts->fileAnswers = QStringList{destination};
+        page->clickArrow(1);
+    } else {
+        prompts->fileAnswers = QStringList{packagePath(), destination};
+        click("pushButton_15");
+    }
+}
+
+QByteArray FaultsTest::expected(const QString &operation) const
+{
+    return operation == "export" ? ExportOracle::parameterFile(ExportOracle::records(largeTemplate()))
+                                 : package;
+}
+
+QList<PromptCall> FaultsTest::messages()
+{
+    QList<PromptCall> result;
+    for (const PromptCall &call : prompts->take()) {
+        if (call.kind == PromptCall::Message)
+            result.append(call);
+    }
+    return result;
+}
+
+void FaultsTest::failedWriteKeepsEarlierFile_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason"); // a pattern
+    for (const char *operation : {"export", "copy"}) {
+        QTest::addRow("%s to a read-only folder", operation)
+            << operation << "read-only"
+            << (geteuid() == 0 ? "Read-only file system|is not writable" : "Permission denied");
+        QTest::addRow("%s filling the disk half-way", operation)
+            << operation << "full" << "No space left on device";
+        QTest::addRow("%s into a folder removed while the dialog is open", operation)
+            << operation << "folder removed" << "No such file or directory";
+    }
+}
+
+// The earlier file is left as it was, no temporary file stays behind, and a
+// warning names the file and the reason.
+void FaultsTest::failedWriteKeepsEarlierFile()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    const QString folder = work->filePath("out");
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<ScratchMount> mount;
+    if (fault == "full" && geteuid() != 0)
+        QSKIP("a small file system of its own needs root");
+    if (geteuid() == 0 && fault != "folder removed") {
+        mount.reset(new ScratchMount(folder, fault == "full" ? "size=64k" : "size=1m"));
+        if (!mount->mounted)
+            QSKIP("tmpfs cannot be mounted here");
+    }
+    const QString destination = folder + "/earlier.bin";
+    const QByteArray earlier(fault == "full" ? 16 * 1024 : 100, 'e');
+    QVERIFY(writeAll(destination, earlier));
+    if (fault == "read-only") {
+        if (mount)
+            QVERIFY(mount->makeReadOnly());
+        else
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    } else if (fault == "folder removed") {
+        prompts->whileOpen = [folder](const PromptCall &call) {
+            if (call.kind == PromptCall::SaveFile)
+                QDir(folder).removeRecursively();
+        };
+    }
+    const QStringList before = fault == "folder removed" ? QStringList() : entries(folder);
+    QVERIFY(operation == "export" ? openParameters() : openFirmware());
+    prompts->take();
+
+    write(operation, destination);
+
+    const QList<PromptCall> boxes = messages();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
+    QVERIFY2(boxes.first().text.contains(QDir::toNativeSeparators(destination)),
+             qPrintable(boxes.first().text));
+    QVERIFY2(boxes.first().text.contains(QRegularExpression(reason)), qPrintable(boxes.first().text));
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
+    if (fault == "folder removed") {
+        QVERIFY(!QFileInfo::exists(folder));
+    } else {
+        QCOMPARE(readAll(destination), earlier);
+        QCOMPARE(entries(folder), before);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void FaultsTest::destinationChangedBehindTheDialog_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("removeWhileOpen");
+    for (const char *operation : {"export", "copy"}) {
+        QTest::addRow("%s over an earlier file", operation) << operation << false;
+        QTest::addRow("%s to a file removed while the dialog is open", operation)
+            << operation << true;
+    }
+}
+
+// Both end with the whole new file under the chosen name and nothing else
+// in the folder.
+void FaultsTest::destinationChangedBehindTheDialog()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, removeWhileOpen);
+    const QString destination = work->filePath("chosen.bin");
+    QVERIFY(writeAll(destination, "an earlier file that is longer than nothing"));
+    if (removeWhileOpen) {
+        prompts->whileOpen = [destination](const PromptCall &call) {
+            if (call.kind == PromptCall::SaveFile)
+                QFile::remove(destination);
+        };
+    }
+    QVERIFY(operation == "export" ? openParameters() : openFirmware());
+    prompts->take();
+
+    write(operation, destination);
+
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(readAll(destination), expected(operation));
+    QCOMPARE(entries(work->path()), QStringList{"chosen.bin"});
+}
+
+// Cancelling the progress dialog of a slow copy leaves the earlier file.
+void FaultsTest::cancelledCopyKeepsEarlierFile()
+{
+    const QString source = work->filePath("slow-package");
+    SlowSource slow(source);
+    QVERIFY(slow.ok);
+    const QString folder = work->filePath("out");
+    QVERIFY(QDir().mkpath(folder));
+    const QString destination = folder + "/package.bin";
+    QVERIFY(writeAll(destination, "earlier package"));
+    QVERIFY(openFirmware());
+    prompts->take();
+
+    QString seen;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&] {
+        auto *progress = window->findChild<QProgressDialog *>();
+        auto *cancel = progress ? progress->findChild<QPushButton *>() : nullptr;
+        if (!progress || !progress->isVisible() || !cancel || !cancel->isVisible())
+            return;
+        seen = progress->windowTitle();
+        watcher.stop();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watcher.start(20);
+    prompts->fileAnswers = QStringList{source, destination};
+    click("pushButton_15");
+
+    QCOMPARE(seen, QString("获取文件"));
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(readAll(destination), QByteArray("earlier package"));
+    QCOMPARE(entries(folder), QStringList{"package.bin"});
+}
+
+void FaultsTest::missingData_data()
+{
+    QTest::addColumn<QString>("removed"); // under the data tree's root
+    QTest::addColumn<int>("cannotOpen");  // "can't open" boxes over the whole round
+    QTest::addColumn<bool>("problemsMissing");
+
+    QTest::newRow("start page") << "vorla/chinese/mainInfo.htm" << 0 << false;
+    QTest::newRow("introduction page") << "vorla/chinese/VorLaM/presentation" << 0 << false;
+    QTest::newRow("first template") << "vorla/chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode" << 1
+                                    << false;
+    QTest::newRow("both templates") << "vorla/chinese/VorLaM/setting" << 2 << false;
+    QTest::newRow("firmware notes") << "vorla/chinese/VorLaM/firmware/info.txt" << 1 << false;
+    QTest::newRow("firmware packages") << "vorla/chinese/VorLaM/firmware/3.5" << 0 << false;
+    QTest::newRow("screen-UI notes") << "vorla/chinese/VorLaM/UI/info.txt" << 1 << false;
+    QTest::newRow("screen-UI folder") << "vorla/chinese/VorLaM/UI" << 1 << false;
+    QTest::newRow("module pages") << "vorla/chinese/VorLaM/model" << 0 << false;
+    QTest::newRow("problem cases") << "vorla/chinese/question" << 1 << true;
+    QTest::newRow("board folder") << "vorla/chinese/VorLaM" << 4 << false;
+    QTest::newRow("language tree") << "vorla/chinese" << 5 << true;
+    QTest::newRow("whole data tree") << "" << 5 << true;
+}
+
+// Every page of the board is opened in turn: each opens, and the only boxes
+// are the reader's "can't open" warnings (and the search's "not found" when
+// the problem text is gone).
+void FaultsTest::missingData()
+{
+    QFETCH(QString, removed);
+    QFETCH(int, cannotOpen);
+    QFETCH(bool, problemsMissing);
+    FixtureTree::clear();
+    QVERIFY(copyTree(QStringLiteral(VORLA_SAMPLE_DATA), FixtureTree::root()));
+    const QString gone = FixtureTree::root() + "/" + removed;
+    QVERIFY(QFileInfo(gone).isDir() ? QDir(gone).removeRecursively() : QFile::remove(gone));
+    const QString root = FixtureTree::root() + "/vorla/chinese/";
+
+    startWindow();
+    QVERIFY(page->showWindow());
+    QWebEngineView *web = page->probe.webView();
+    QCOMPARE(web->url(), QUrl::fromLocalFile(root + "mainInfo.htm"));
+    QVERIFY(page->chooseBoard(2));
+    click("pushButton_4");
+    QCOMPARE(web->url(), QUrl::fromLocalFile(root + "VorLaM/presentation/controlInfo.htm"));
+    QVERIFY(web->width() > 0);
+
+    page->openPage();
+    QVERIFY(page->probe.ui()->tabWidget->width() > 0);
+    QCOMPARE(page->view(1)->status(), QQuickWidget::Ready);
+
+    click("pushButton_6");
+    QTest::mouseClick(panelButton(2), Qt::LeftButton);
+    QVERIFY(page->probe.ui()->textBrowser_2->width() > 0);
+    QVERIFY(page->probe.ui()->pushButton_15->width() > 0);
+    click("pushButton_15"); // no answer: the open dialog is cancelled
+    QList<PromptCall> calls = prompts->calls;
+    QCOMPARE(calls.last().kind, PromptCall::OpenFile);
+    QCOMPARE(calls.last().dir, root + "VorLaM/firmware/3.5/");
+
+    click("pushButton_8");
+    QTest::mouseClick(panelButton(1), Qt::LeftButton);
+    QVERIFY(page->probe.ui()->label_9->width() > 0);
+    QVERIFY(page->probe.ui()->pushButton_17->width() > 0);
+
+    click("pushButton_9");
+    QTest::mouseClick(panelButton(3), Qt::LeftButton);
+    QCOMPARE(web->url(), QUrl::fromLocalFile(root + "VorLaM/model/WIFI/info.htm"));
+    QVERIFY(web->width() > 0);
+
+    click("pushButton_13");
+    QVERIFY(page->probe.ui()->plainTextEdit->width() > 0);
+    page->probe.ui()->lineEdit->setText("WIFI");
+    click("pushButton");
+
+    QList<PromptCall> expectedBoxes;
+    for (int i = 0; i < cannotOpen; ++i) {
+        PromptCall box;
+        box.icon = QMessageBox::Warning;
+        box.title = "Warnning";
+        box.text = "can't open";
+        box.buttons = QMessageBox::Yes;
+        expectedBoxes.append(box);
+    }
+    if (problemsMissing) {
+        PromptCall box;
+        box.icon = QMessageBox::Warning;
+        box.title = "查找";
+        box.text = "找不到 WIFI";
+        box.buttons = QMessageBox::Ok;
+        expectedBoxes.append(box);
+    }
+    const QList<PromptCall> boxes = messages();
+    QCOMPARE(boxes.size(), expectedBoxes.size());
+    for (int i = 0; i < boxes.size(); ++i) {
+        QCOMPARE(boxes.at(i).icon, expectedBoxes.at(i).icon);
+        QCOMPARE(boxes.at(i).title, expectedBoxes.at(i).title);
+        QCOMPARE(boxes.at(i).text, expectedBoxes.at(i).text);
+        QCOMPARE(boxes.at(i).buttons, expectedBoxes.at(i).buttons);
+    }
+}
+
+void FaultsTest::unusualTemplate_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const char withNul[] = ";a\0b\r\nM1 S&1\0\r\n;\0\nM2 T&x\0y\r\n;c\nM3 I&4\n";
+    QTest::newRow("NUL bytes") << QByteArray(withNul, sizeof(withNul) - 1);
+    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
+    QTest::newRow("GB18030 comments, not UTF-8")
+        << gb18030->fromUnicode(";喷头温度（摄氏度）\r\nM104 S&200\r\n;热床温度\r\n~M140 S&60\r\n"
+                                ";风扇\r\nM106 I&255\r\n");
+    QTest::newRow("Latin-1 comments, neither UTF-8 nor GB18030")
+        << QByteArray(";Temp\xe9rature de la buse en \xb0""C\r\nM104 S&200\r\n;d\xe9""bit\r\n"
+                      "M221 S&100\r\n;caf\xe9\r\nM106 I&255\r\n");
+    const QByteArray mega(1024 * 1024, 'w');
+    QTest::newRow("1 MB comment line") << ";" + mega + "\nM1 S&1\n;b\nM2 S&2\n";
+    QTest::newRow("1 MB parameter line") << ";a\nM1 " + mega + "&" + mega + "\n;b\nM2 S&2\n";
+    QByteArray many;
+    for (int k = 0; k < 100000; ++k)
+        many += ";c" + QByteArray::number(k) + "\n" + (k % 2 ? "~" : "") + "M" + QByteArray::number(k)
+                + " S&" + QByteArray::number(k % 97) + "\n";
+    QTest::newRow("100,000 records") << many;
+}
+
+// The page opens with the template's records in the lists and the views,
+// and the unchanged export is the template in parameter-file form, byte for
+// byte.
+void FaultsTest::unusualTemplate()
+{
+    QFETCH(QByteArray, bytes);
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", bytes);
+    const QList<ExportOracle::Record> records = ExportOracle::records(bytes);
+    QVERIFY(openParameters());
+    QVERIFY(messages().isEmpty());
+
+    const int n = records.size();
+    QCOMPARE(page->probe.paramTexts1().size(), 2 * n);
+    QCOMPARE(page->probe.paramValues1().size(), n);
+    QCOMPARE(page->probe.paramFlags1().size(), n);
+    for (int k : {0, n / 2, n - 1}) {
+        QCOMPARE(page->probe.paramFlags1().at(k), QString(records.at(k).optional ? "true" : "false"));
+        if (records.at(k).head.size() < 100) // the heads that are plain ASCII
+            QCOMPARE(page->probe.paramTexts1().at(2 * k + 1), QString::fromUtf8(records.at(k).head));
+    }
+    QCOMPARE(page->count(1, "myQmlA"), 2 * n);
+    QCOMPARE(page->count(1, "myQmlB"), n);
+    QCOMPARE(page->count(1, "myQmlC"), n);
+
+    const QString destination = work->filePath("unusual.gcode");
+    write("export", destination);
+
+    QVERIFY(messages().isEmpty());
+    const QByteArray written = readAll(destination);
+    const QByteArray expected = ExportOracle::parameterFile(records);
+    if (written != expected) {
+        int at = 0;
+        while (at < qMin(written.size(), expected.size()) && written.at(at) == expected.at(at))
+            ++at;
+        QFAIL(qPrintable(QString("the export differs from byte %1: %2 where %3 belongs")
+                             .arg(at)
+                             .arg(QString(written.mid(at, 12).toHex(' ')),
+                                  QString(expected.mid(at, 12).toHex(' ')))));
+    }
+}
+
+VORLA_TEST_MAIN(FaultsTest)
+#include "tst_faults.moc"
