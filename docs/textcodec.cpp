@@ -20,6 +20,15 @@ bool decodeStrictly(QTextCodec *codec, const QByteArray &bytes, QString *text)
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
+// The GB18030 decoder replaces bytes it cannot read without counting them as
+// invalid; only a text that encodes back to the same bytes was read right.
+bool decodesLosslessly(QTextCodec *codec, const QByteArray &bytes, QString *text)
+{
+    *text = codec->toUnicode(bytes);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return codec->fromUnicode(text->constData(), text->size(), &state) == bytes;
+}
+
 } // namespace
 
 DecodedText decode(const QByteArray &bytes)
@@ -31,9 +40,13 @@ DecodedText decode(const QByteArray &bytes)
         decoded.codec = marked->name();
     } else if (decodeStrictly(QTextCodec::codecForMib(106), bytes, &decoded.text)) {
         decoded.codec = "UTF-8";
-    } else {
-        decoded.text = codecNamed("GB18030")->toUnicode(bytes);
+    } else if (decodesLosslessly(codecNamed("GB18030"), bytes, &decoded.text)) {
         decoded.codec = "GB18030";
+    } else {
+        // Neither: Latin-1 maps every byte to a character and back, so
+        // comments in an unknown 8-bit encoding survive an export unchanged.
+        decoded.text = QString::fromLatin1(bytes);
+        decoded.codec = "ISO-8859-1";
     }
     return decoded;
 }

@@ -18,7 +18,8 @@ struct DecodedText
 namespace TextCodec {
 
 // A byte-order mark wins (and is dropped); otherwise UTF-8 when the bytes are
-// valid UTF-8, else GB18030, the encoding files saved on Chinese Windows use.
+// valid UTF-8, else GB18030 (the encoding files saved on Chinese Windows use)
+// when they are valid GB18030, else Latin-1, which keeps every byte.
 DecodedText decode(const QByteArray &bytes);
 // Never writes a byte-order mark.
 QByteArray encode(const QString &text, const QByteArray &codec);

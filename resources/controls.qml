@@ -67,15 +67,20 @@ Rectangle {
             spacing: 95
             model: typeof key === "undefined" ? [] : key.getmylist()
             // The placeholder shows the stored value; an untouched field sends
-            // an empty text, which keeps it.
+            // an empty text, which keeps it. As high as a names row, so that
+            // field rows keep the 120-pixel pitch of the records instead of
+            // drifting down with every row.
             delegate: TextField {
                 textColor: "black"
                 font.bold: true
                 font.pixelSize: 20
                 implicitWidth: 300
+                implicitHeight: 25
                 text: ""
                 placeholderText: modelData.data
                 style: TextFieldStyle {
+                    padding.top: 0
+                    padding.bottom: 0
                     background: Rectangle {
                         color: "white"
                         border.color: "skyblue"

@@ -1,18 +1,16 @@
-// The built client run as its own program from a folder of its own, driven
-// as a user drives it: the pointer and the keyboard of the display (xdotool)
-// click the buttons where the resize rules put them and type into the
-// parameter views and the save dialog; the result is read from the disk.
-// The screen is watched between steps instead of sleeping.
+// The built client run as its own program from a folder of its own, on a
+// display of the test's own, driven as a user drives it: the pointer and the
+// keyboard of the display (xdotool) click the buttons where the resize rules
+// put them and type into the parameter views and the save dialog; the
+// result is read from the disk. The screen is watched between steps instead
+// of sleeping.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
 #include <QProcess>
+#include <QtEndian>
 #include <QQuickItem>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -57,54 +55,131 @@ bool writeTree(const QString &root)
     return true;
 }
 
-// Runs one xdotool command; false when it failed or hung.
-bool xdotool(const QStringList &arguments, QString *output = nullptr, int timeoutMs = 15000)
+// A display of the test's own, so that no window of another test lies under
+// the pointer, with its screen memory in a file the test reads pixels from.
+class Display
 {
-    QProcess tool;
-    tool.start("xdotool", arguments);
-    if (!tool.waitForFinished(timeoutMs)) {
-        tool.kill();
-        tool.waitForFinished();
-        return false;
+public:
+    ~Display()
+    {
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();
+            server.waitForFinished(5000);
+        }
     }
-    if (output)
-        *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
 
-// The shown windows of the process with this title. xdotool's own name
-// match also lets through windows whose title is not Latin-1, so each name
-// is compared here.
-QStringList windows(qint64 pid, const QString &title)
-{
-    QString found;
-    xdotool({"search", "--onlyvisible", "--pid", QString::number(pid), "--name", "."}, &found);
-    QStringList matching;
-    for (const QString &id : found.split('\n', Qt::SkipEmptyParts)) {
-        QString name;
-        if (xdotool({"getwindowname", id}, &name) && name.startsWith(title))
-            matching.append(id);
+    bool start(const QString &screenFolder)
+    {
+        // The server writes its display number once it accepts clients.
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-fbdir",
+                              screenFolder, "-nolisten", "tcp"});
+        if (!server.waitForStarted()
+            || !QTest::qWaitFor([this] { return server.canReadLine(); }, 20000))
+            return false;
+        name = ":" + QString::fromLatin1(server.readLine()).trimmed();
+        screen.setFileName(screenFolder + "/Xvfb_screen0");
+        return screen.open(QIODevice::ReadOnly) && readLayout();
     }
-    return matching;
-}
 
-QString findWindow(qint64 pid, const QString &title, int timeoutMs)
-{
-    QString id;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            id = windows(pid, title).value(0);
-            return !id.isEmpty();
-        },
-        timeoutMs);
-    return shown ? id : QString();
-}
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", name);
+        return environment;
+    }
 
-bool clickAt(const QPoint &screen)
-{
-    return xdotool({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()),
-                    "click", "1"});
-}
+    // Runs one xdotool command on this display; false when it failed or hung.
+    bool xdotool(const QStringList &arguments, QString *output = nullptr, int timeoutMs = 15000) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.start("xdotool", arguments);
+        if (!tool.waitForFinished(timeoutMs)) {
+            tool.kill();
+            tool.waitForFinished();
+            return false;
+        }
+        if (output)
+            *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+    // The shown windows of the process whose title starts so. xdotool's own
+    // name match also lets through windows whose title is not Latin-1, so
+    // each name is compared here.
+    QStringList windows(qint64 pid, const QString &title) const
+    {
+        QString found;
+        xdotool({"search", "--onlyvisible", "--pid", QString::number(pid), "--name", "."}, &found);
+        QStringList matching;
+        for (const QString &id : found.split('\n', Qt::SkipEmptyParts)) {
+            QString windowName;
+            if (xdotool({"getwindowname", id}, &windowName) && windowName.startsWith(title))
+                matching.append(id);
+        }
+        return matching;
+    }
+
+    QString waitForWindow(qint64 pid, const QString &title, int timeoutMs = 20000) const
+    {
+        QString id;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                id = windows(pid, title).value(0);
+                return !id.isEmpty();
+            },
+            timeoutMs);
+        return shown ? id : QString();
+    }
+
+    bool clickAt(const QPoint &point) const
+    {
+        return xdotool({"mousemove", "--sync", QString::number(point.x()),
+                        QString::number(point.y()), "click", "1"});
+    }
+
+    // The pixels of a screen rectangle as the server has drawn them.
+    QByteArray pixels(const QRect &area)
+    {
+        QByteArray result;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            screen.seek(pixelOffset + y * lineBytes + area.left() * 4);
+            result += screen.read(area.width() * 4);
+        }
+        return result;
+    }
+
+    bool waitForChange(const QRect &area, const QByteArray &before, int timeoutMs = 15000)
+    {
+        return QTest::qWaitFor([&] { return pixels(area) != before; }, timeoutMs);
+    }
+
+    QString name;
+
+private:
+    // The screen file is an X window dump: a big-endian header, the colour
+    // table, then 32-bit pixels line by line.
+    bool readLayout()
+    {
+        const QByteArray header = screen.read(100);
+        if (header.size() < 100)
+            return false;
+        const auto field = [&header](int index) {
+            return qFromBigEndian<quint32>(header.constData() + 4 * index);
+        };
+        const quint32 headerSize = field(0);
+        const quint32 bitsPerPixel = field(11);
+        lineBytes = field(12);
+        const quint32 colours = field(19);
+        pixelOffset = headerSize + colours * 12;
+        return bitsPerPixel == 32;
+    }
+
+    QProcess server;
+    QFile screen;
+    qint64 pixelOffset = 0;
+    qint64 lineBytes = 0;
+};
 
 // Where the parameters page puts the things the user types into and clicks,
 // in window coordinates. The declarative rows and the tab bar depend on the
@@ -164,20 +239,21 @@ bool measure(PageLayout *layout)
     return true;
 }
 
-// The client's window as the display shows it.
+// The client's window on the test's display.
 class ClientWindow
 {
 public:
-    explicit ClientWindow(qint64 pid)
-        : pid(pid)
+    ClientWindow(Display &display, qint64 pid)
+        : display(display)
+        , pid(pid)
     {
     }
 
     bool find()
     {
-        id = findWindow(pid, "VorLa", 30000);
+        id = display.waitForWindow(pid, "VorLa", 30000);
         QString geometry;
-        if (id.isEmpty() || !xdotool({"getwindowgeometry", "--shell", id}, &geometry))
+        if (id.isEmpty() || !display.xdotool({"getwindowgeometry", "--shell", id}, &geometry))
             return false;
         for (const QString &line : geometry.split('\n')) {
             if (line.startsWith("X="))
@@ -188,62 +264,51 @@ public:
         return true;
     }
 
-    QImage grab(const QRect &area) const
-    {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(id.toULongLong(), area.x(), area.y(), area.width(), area.height())
-            .toImage();
-    }
-
-    // Until the area looks different from before, or stops changing.
-    bool waitForChange(const QRect &area, const QImage &before, int timeoutMs = 15000) const
-    {
-        return QTest::qWaitFor([&] { return grab(area) != before; }, timeoutMs);
-    }
-
-    bool click(const QPoint &point) { return clickAt(origin + point); }
+    bool click(const QPoint &point) { return display.clickAt(origin + point); }
 
     // A click at a point of the window, then the area is watched until it
     // shows the click's effect.
     bool click(const QPoint &point, const QRect &watched)
     {
-        const QImage before = grab(watched);
-        return clickAt(origin + point) && waitForChange(watched, before);
+        const QByteArray before = display.pixels(watched.translated(origin));
+        return click(point) && display.waitForChange(watched.translated(origin), before);
     }
 
     bool type(const QString &text, const QRect &watched)
     {
-        const QImage before = grab(watched);
-        return xdotool({"type", "--delay", "20", text}) && waitForChange(watched, before);
+        const QByteArray before = display.pixels(watched.translated(origin));
+        return display.xdotool({"type", "--delay", "20", text})
+               && display.waitForChange(watched.translated(origin), before);
+    }
+
+    bool key(const QString &name) { return display.xdotool({"key", name}); }
+
+    // Answers the save dialog the last click opened: the name typed into
+    // its name field, Enter.
+    bool saveAs(const QString &path)
+    {
+        const QString dialog = display.waitForWindow(pid, "Save");
+        if (dialog.isEmpty())
+            return false;
+        // Without a window manager nothing hands a new window the keyboard.
+        const bool focused = QTest::qWaitFor([&] {
+            QString now;
+            display.xdotool({"windowfocus", "--sync", dialog});
+            return display.xdotool({"getwindowfocus"}, &now) && now == dialog;
+        });
+        if (!focused || !key("ctrl+a") || !display.xdotool({"type", "--delay", "20", path})
+            || !key("Return"))
+            return false;
+        return QTest::qWaitFor([&] { return display.windows(pid, "Save").isEmpty(); }, 15000);
     }
 
     QString id;
     QPoint origin;
 
 private:
+    Display &display;
     qint64 pid;
 };
-
-// Answers the save dialog the click opens: the name typed into its name
-// field, Enter.
-bool saveAs(qint64 pid, const QString &path)
-{
-    const QString dialog = findWindow(pid, "Save", 20000);
-    if (dialog.isEmpty())
-        return false;
-    // Without a window manager nothing hands the new window the keyboard.
-    const bool focused = QTest::qWaitFor([&] {
-        QString now;
-        xdotool({"windowfocus", "--sync", dialog});
-        return xdotool({"getwindowfocus"}, &now) && now == dialog;
-    });
-    if (!focused)
-        return false;
-    if (!xdotool({"key", "ctrl+a"}) || !xdotool({"type", "--delay", "20", path})
-        || !xdotool({"key", "Return"}))
-        return false;
-    return QTest::qWaitFor([&] { return windows(pid, "Save").isEmpty(); }, 15000);
-}
 
 bool fileHolds(const QString &path, const QByteArray &bytes)
 {
@@ -263,14 +328,17 @@ private slots:
 
 private:
     std::unique_ptr<QProcess> client;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<QTemporaryDir> work; // outlives the two programs run from it
 };
 
 void ClientProcessTest::initTestCase()
 {
     if (QGuiApplication::platformName() != "xcb")
         QSKIP("needs an X display");
-    if (QStandardPaths::findExecutable("xdotool").isEmpty())
-        QSKIP("needs xdotool");
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()
+        || QStandardPaths::findExecutable("Xvfb").isEmpty())
+        QSKIP("needs xdotool and Xvfb");
 }
 
 void ClientProcessTest::cleanup()
@@ -285,6 +353,8 @@ void ClientProcessTest::cleanup()
         }
     }
     client.reset();
+    display.reset();
+    work.reset();
 }
 
 // Choose VorLa M, open the parameters page, type into two fields and tick
@@ -300,25 +370,29 @@ void ClientProcessTest::exportsFromTheRunningClient()
 
     // The program in a folder whose name has a blank and Chinese letters,
     // with its own data tree beside it.
-    QTemporaryDir base;
-    QVERIFY(base.isValid());
-    const QString programDir = base.filePath("客户端 copy");
-    const QString outDir = base.filePath("out");
+    work.reset(new QTemporaryDir);
+    QVERIFY(work->isValid());
+    const QString programDir = work->filePath("客户端 copy");
+    const QString outDir = work->filePath("out");
     QVERIFY(QDir().mkpath(programDir) && QDir().mkpath(outDir));
     const QString built = QCoreApplication::applicationDirPath() + "/../../vorla-client";
     QVERIFY2(QFile::copy(built, programDir + "/vorla-client"), qPrintable(built));
     QVERIFY(writeTree(programDir + "/data"));
 
+    display.reset(new Display);
+    QVERIFY(QDir().mkpath(work->filePath("screen")));
+    QVERIFY2(display->start(work->filePath("screen")), "no display of its own");
     client.reset(new QProcess);
+    client->setProcessEnvironment(display->environment());
     client->setProcessChannelMode(QProcess::MergedChannels);
     client->setWorkingDirectory(outDir);
     client->start(programDir + "/vorla-client", QStringList());
     QVERIFY(client->waitForStarted());
-    ClientWindow window(client->processId());
+    ClientWindow window(*display, client->processId());
     QVERIFY2(window.find(), "the client's window did not show");
     // No window manager gives the window the keyboard: the user's click
     // into it would.
-    QVERIFY(xdotool({"windowfocus", "--sync", window.id}));
+    QVERIFY(display->xdotool({"windowfocus", "--sync", window.id}));
 
     const QRect panel(0, 108, 180, 300);
     const QRect boardButton(5, top + 30, 186, 30);
@@ -329,32 +403,32 @@ void ClientProcessTest::exportsFromTheRunningClient()
 
     QList<ExportOracle::Record> first = ExportOracle::records(firstTemplate);
     QList<ExportOracle::Record> second = ExportOracle::records(secondTemplate);
-    const auto fieldArea = [](const QPoint &centre) {
-        return QRect(centre - QPoint(150, 12), QSize(300, 24));
+    const auto fieldArea = [](const QPoint &middle) {
+        return QRect(middle - QPoint(150, 12), QSize(300, 24));
     };
     QVERIFY(window.click(layout.field[0][0]));
     QVERIFY(window.type("1", fieldArea(layout.field[0][0])));
-    QVERIFY(xdotool({"key", "Return"}));
+    QVERIFY(window.key("Return"));
     first[0].value = "1";
     QVERIFY(window.click(layout.field[0][2]));
     QVERIFY(window.type("160.25", fieldArea(layout.field[0][2])));
-    QVERIFY(xdotool({"key", "Return"}));
+    QVERIFY(window.key("Return"));
     first[2].value = "160.25";
     QVERIFY(window.click(layout.box[0], QRect(layout.box[0] - QPoint(8, 8), QSize(16, 16))));
     ExportOracle::setSwitched(&first[1], true);
 
-    QVERIFY(clickAt(window.origin + layout.arrow[0]));
-    QVERIFY(saveAs(client->processId(), outDir + "/machine"));
+    QVERIFY(window.click(layout.arrow[0]));
+    QVERIFY(window.saveAs(outDir + "/machine"));
     QVERIFY2(fileHolds(outDir + "/machine.gcode", ExportOracle::parameterFile(first)),
              readAll(outDir + "/machine.gcode").constData());
 
     QVERIFY(window.click(layout.tab[1], content));
     QVERIFY(window.click(layout.field[1][0]));
     QVERIFY(window.type("98.5", fieldArea(layout.field[1][0])));
-    QVERIFY(xdotool({"key", "Return"}));
+    QVERIFY(window.key("Return"));
     second[0].value = "98.5";
-    QVERIFY(clickAt(window.origin + layout.arrow[1]));
-    QVERIFY(saveAs(client->processId(), outDir + "/delta.gcode"));
+    QVERIFY(window.click(layout.arrow[1]));
+    QVERIFY(window.saveAs(outDir + "/delta.gcode"));
     QVERIFY2(fileHolds(outDir + "/delta.gcode", ExportOracle::parameterFile(second)),
              readAll(outDir + "/delta.gcode").constData());
     QCOMPARE(client->state(), QProcess::Running);

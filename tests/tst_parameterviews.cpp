@@ -53,6 +53,7 @@ private slots:
     void pageLayout_data();
     void pageLayout();
     void instructionText();
+    void fieldsStayBesideTheirHeads();
     void columnsShowTheLists_data();
     void columnsShowTheLists();
     void typingStoresTheValue_data();
@@ -235,6 +236,31 @@ void ParameterViewsTest::instructionText()
     const QFont font = info->property("font").value<QFont>();
     QCOMPARE(font.pixelSize(), 20);
     QVERIFY(font.bold());
+}
+
+// Over a template of the sample's length every field and box must stay level
+// with its own head: a field taller than a names row would drift down by the
+// difference on every record.
+void ParameterViewsTest::fieldsStayBesideTheirHeads()
+{
+    const int records = 70;
+    QByteArray longTemplate;
+    for (int k = 0; k < records; ++k)
+        longTemplate += ";about M" + QByteArray::number(k) + "\nM" + QByteArray::number(k) + " S&1\n";
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", longTemplate);
+    QVERIFY(openBoardPage());
+
+    for (int k = 0; k < records; ++k) {
+        QQuickItem *head = page->row(1, "myQmlA", 2 * k + 1);
+        QQuickItem *field = page->row(1, "myQmlB", k);
+        QQuickItem *box = page->row(1, "myQmlC", k);
+        QVERIFY(head && field && box);
+        const qreal headTop = head->mapToScene({0, 0}).y();
+        QCOMPARE(headTop, 210.0 + 120 * k);
+        QCOMPARE(box->mapToScene({0, 0}).y(), headTop - 2);
+        QCOMPARE(field->mapToScene({0, 0}).y(), headTop - 2);
+        QCOMPARE(field->height(), head->height());
+    }
 }
 
 void ParameterViewsTest::columnsShowTheLists_data()

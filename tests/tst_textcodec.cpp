@@ -24,6 +24,7 @@ private slots:
     void encodeWritesNoByteOrderMark_data();
     void encodeWritesNoByteOrderMark();
     void gb18030CommentsRoundTripByteForByte();
+    void unknownEightBitCommentsRoundTripByteForByte();
     void lines_data();
     void lines();
     void joinLines_data();
@@ -54,6 +55,10 @@ void TextCodecTest::decode_data()
     // Valid UTF-8 up to a cut-off sequence at the very end is not UTF-8.
     QTest::newRow("utf-8 cut short") << QByteArray(";max \xe6\xb8")
                                      << QString::fromUtf8(";max 娓") << QByteArray("GB18030");
+    // "é" in Latin-1 ahead of a line end is neither UTF-8 nor GB18030.
+    QTest::newRow("neither utf-8 nor gb18030") << QByteArray(";caf\xe9\r\nM1 I&2\r\n")
+                                               << QString::fromUtf8(";café\r\nM1 I&2\r\n")
+                                               << QByteArray("ISO-8859-1");
     // A mark wins even over bytes that would be valid UTF-8.
     QTest::newRow("utf-16le mark on ascii") << QByteArray("\xff\xfe" "a\0b\0", 6)
                                             << QString("ab") << QByteArray("UTF-16LE");
@@ -99,6 +104,18 @@ void TextCodecTest::gb18030CommentsRoundTripByteForByte()
     const DecodedText decoded = TextCodec::decode(bytes);
     QCOMPARE(decoded.codec, QByteArray("GB18030"));
     QCOMPARE(decoded.text, QString::fromUtf8(";最大温度\r\n;喷头\r\nM104 S&200\r\n"));
+    QCOMPARE(TextCodec::encode(decoded.text, decoded.codec), bytes);
+}
+
+void TextCodecTest::unknownEightBitCommentsRoundTripByteForByte()
+{
+    QByteArray bytes(";");
+    for (int byte = 0x80; byte <= 0xff; ++byte)
+        bytes += char(byte);
+    bytes += "\r\nM1 I&2\r\n";
+
+    const DecodedText decoded = TextCodec::decode(bytes);
+    QCOMPARE(decoded.codec, QByteArray("ISO-8859-1"));
     QCOMPARE(TextCodec::encode(decoded.text, decoded.codec), bytes);
 }
 
