@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, under a virtual display when there is
-# none: the normal suite, the same suite built with AddressSanitizer and
+# Sets up, builds and runs every test, each on a virtual display of its own:
+# the normal suite, the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the test of
 # the installed Debian package.
 #   scripts/run-tests.sh            everything
@@ -10,27 +10,19 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$top/scripts/setup.sh" --tests
 
-# The web engine refuses to start as root with its sandbox on; the tests
-# alone turn it off.
-export QTWEBENGINE_DISABLE_SANDBOX=1
+# The tests turn the web engine's sandbox off themselves (it refuses to start
+# as root with it on); nothing else here does.
 export CTEST_OUTPUT_ON_FAILURE=1
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
-
-with_display() {
-    if [[ -n "${DISPLAY:-}" ]]; then
-        "$@"
-    else
-        xvfb-run -a -s "-screen 0 1600x1200x24" "$@"
-    fi
-}
 
 suite() { # build dir, extra cmake arguments...
     local dir=$1
     shift
     cmake -S "$top" -B "$dir" -DVORLA_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
-    (cd "$dir" && with_display ctest -j"$jobs" --timeout 900)
+    # Every test starts a virtual display of its own.
+    (cd "$dir" && ctest -j"$jobs" --timeout 900)
 }
 
 echo "== normal suite"

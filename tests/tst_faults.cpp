@@ -542,24 +542,28 @@ void FaultsTest::missingData()
 void FaultsTest::unusualTemplate_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("codec"); // what the template's text is in
 
     const char withNul[] = ";a\0b\r\nM1 S&1\0\r\n;\0\nM2 T&x\0y\r\n;c\nM3 I&4\n";
-    QTest::newRow("NUL bytes") << QByteArray(withNul, sizeof(withNul) - 1);
+    QTest::newRow("NUL bytes") << QByteArray(withNul, sizeof(withNul) - 1) << QByteArray("UTF-8");
     QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
     QTest::newRow("GB18030 comments, not UTF-8")
         << gb18030->fromUnicode(";喷头温度（摄氏度）\r\nM104 S&200\r\n;热床温度\r\n~M140 S&60\r\n"
-                                ";风扇\r\nM106 I&255\r\n");
+                                ";风扇\r\nM106 I&255\r\n")
+        << QByteArray("GB18030");
     QTest::newRow("Latin-1 comments, neither UTF-8 nor GB18030")
         << QByteArray(";Temp\xe9rature de la buse en \xb0""C\r\nM104 S&200\r\n;d\xe9""bit\r\n"
-                      "M221 S&100\r\n;caf\xe9\r\nM106 I&255\r\n");
+                      "M221 S&100\r\n;caf\xe9\r\nM106 I&255\r\n")
+        << QByteArray("ISO-8859-1");
     const QByteArray mega(1024 * 1024, 'w');
-    QTest::newRow("1 MB comment line") << ";" + mega + "\nM1 S&1\n;b\nM2 S&2\n";
-    QTest::newRow("1 MB parameter line") << ";a\nM1 " + mega + "&" + mega + "\n;b\nM2 S&2\n";
+    QTest::newRow("1 MB comment line") << ";" + mega + "\nM1 S&1\n;b\nM2 S&2\n" << QByteArray("UTF-8");
+    QTest::newRow("1 MB parameter line")
+        << ";a\nM1 " + mega + "&" + mega + "\n;b\nM2 S&2\n" << QByteArray("UTF-8");
     QByteArray many;
     for (int k = 0; k < 100000; ++k)
         many += ";c" + QByteArray::number(k) + "\n" + (k % 2 ? "~" : "") + "M" + QByteArray::number(k)
                 + " S&" + QByteArray::number(k % 97) + "\n";
-    QTest::newRow("100,000 records") << many;
+    QTest::newRow("100,000 records") << many << QByteArray("UTF-8");
 }
 
 // The page opens with the template's records in the lists and the views,
@@ -568,20 +572,28 @@ void FaultsTest::unusualTemplate_data()
 void FaultsTest::unusualTemplate()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, codec);
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", bytes);
     const QList<ExportOracle::Record> records = ExportOracle::records(bytes);
     QVERIFY(openParameters());
     QVERIFY(messages().isEmpty());
 
     const int n = records.size();
-    QCOMPARE(page->probe.paramTexts1().size(), 2 * n);
-    QCOMPARE(page->probe.paramValues1().size(), n);
-    QCOMPARE(page->probe.paramFlags1().size(), n);
-    for (int k : {0, n / 2, n - 1}) {
-        QCOMPARE(page->probe.paramFlags1().at(k), QString(records.at(k).optional ? "true" : "false"));
-        if (records.at(k).head.size() < 100) // the heads that are plain ASCII
-            QCOMPARE(page->probe.paramTexts1().at(2 * k + 1), QString::fromUtf8(records.at(k).head));
+    QStringList flags;
+    for (const ExportOracle::Record &record : records)
+        flags << (record.optional ? "true" : "false");
+    QCOMPARE(page->probe.paramFlags1(), flags);
+    QTextCodec *textCodec = QTextCodec::codecForName(codec);
+    QVERIFY(textCodec);
+    QStringList texts;
+    QStringList values;
+    for (const ExportOracle::Record &record : records) {
+        texts << textCodec->toUnicode(record.comments.join("\r\n") + "\r\n")
+              << textCodec->toUnicode(record.head);
+        values << textCodec->toUnicode(record.value);
     }
+    QCOMPARE(page->probe.paramTexts1(), texts);
+    QCOMPARE(page->probe.paramValues1(), values);
     QCOMPARE(page->count(1, "myQmlA"), 2 * n);
     QCOMPARE(page->count(1, "myQmlB"), n);
     QCOMPARE(page->count(1, "myQmlC"), n);
