@@ -23,13 +23,13 @@
 
 namespace {
 
-// Record 1 of each view is optional, so its check box shows without
-// scrolling, as do the first records' fields.
+// Four records a view, all in sight without scrolling; record 1 is optional.
 const QByteArray firstTemplate = ";kinematics (0 XYZ, 1 HBOT)\r\nM4100 T&0\r\n"
                                  ";filament sensor\r\n~M4800 I&0\r\n"
                                  ";X steps per mm\r\nM4201 S&80.0\r\n"
                                  ";last\r\nM4999&\r\n";
-const QByteArray secondTemplate = ";delta radius\nM4601 S&105.0\n;probe\n~M4701 T&3\n;end\nM4999&\n";
+const QByteArray secondTemplate =
+    ";delta radius\nM4601 S&105.0\n;probe\n~M4701 T&3\n;height\nM4602 S&300.0\n;end\nM4999&\n";
 
 QByteArray readAll(const QString &path)
 {
@@ -188,7 +188,7 @@ private:
 struct PageLayout
 {
     int menuBarHeight = 0; // the central widget starts below the menu bar
-    QPoint field[2][3];    // view, record
+    QPoint field[2][4];    // view, record
     QPoint box[2];         // view: the optional record's check box
     QPoint arrow[2];
     QPoint tab[2];
@@ -221,7 +221,7 @@ bool measure(PageLayout *layout)
     layout->boardButton = inWindow(ui->pushButton_2, QPoint());
     for (int view = 1; view <= 2; ++view) {
         page.showTab(view);
-        for (int record = 0; record < 3; ++record) {
+        for (int record = 0; record < 4; ++record) {
             QQuickItem *field = page.row(view, "myQmlB", record);
             if (!field)
                 return false;
@@ -357,10 +357,10 @@ void ClientProcessTest::cleanup()
     work.reset();
 }
 
-// Choose VorLa M, open the parameters page, type into two fields and tick
-// the optional parameter of the first tab, export it without a suffix, then
-// the same in the second tab; both files hold what the templates and the
-// edits give.
+// Choose VorLa M, open the parameters page, type into three fields (the
+// last one included) and tick the optional parameter of the first tab,
+// export it without a suffix, then type into the second tab and export it;
+// both files hold what the templates and the edits give.
 void ClientProcessTest::exportsFromTheRunningClient()
 {
     PageLayout layout;
@@ -414,6 +414,10 @@ void ClientProcessTest::exportsFromTheRunningClient()
     QVERIFY(window.type("160.25", fieldArea(layout.field[0][2])));
     QVERIFY(window.key("Return"));
     first[2].value = "160.25";
+    QVERIFY(window.click(layout.field[0][3]));
+    QVERIFY(window.type("5", fieldArea(layout.field[0][3])));
+    QVERIFY(window.key("Return"));
+    first[3].value = "5"; // the last record keeps its value
     QVERIFY(window.click(layout.box[0], QRect(layout.box[0] - QPoint(8, 8), QSize(16, 16))));
     ExportOracle::setSwitched(&first[1], true);
 
