@@ -12,11 +12,11 @@
 
 #include <memory>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include "dataobject.h"
 #include "parameterpagedriver.h"
+#include "scratchmount.h"
 #include "testsupport.h"
 
 namespace {
@@ -49,32 +49,6 @@ void recordDebug(QtMsgType type, const QMessageLogContext &context, const QStrin
     else
         previousHandler(type, context, message);
 }
-
-// A small file system of its own mounted over a folder, for failures the
-// permission bits cannot cause when the tests run as root.
-class ScratchMount
-{
-public:
-    ScratchMount(const QString &folder, const QByteArray &options)
-        : folder(QFile::encodeName(folder))
-    {
-        mounted = ::mount("tmpfs", this->folder.constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~ScratchMount()
-    {
-        if (mounted)
-            ::umount2(folder.constData(), MNT_DETACH);
-    }
-    bool makeReadOnly()
-    {
-        return ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-    bool mounted = false;
-
-private:
-    QByteArray folder;
-};
 
 } // namespace
 
@@ -370,13 +344,15 @@ void ExportTest::failureLeavesEarlierFile()
         // Fits the name limit itself, but not with the temporary file's suffix.
         path = folder + "/" + QString(244, 'p') + ".gcode";
     } else {
-        if (geteuid() != 0 && kind == "read-only")
+        if (geteuid() != 0 && kind == "read-only") {
             reason = "Permission denied";
-        else if (geteuid() != 0)
+        } else if (geteuid() != 0) {
             QSKIP("a small file system of its own needs root");
-        mount.reset(new ScratchMount(folder, kind == "full" ? "size=16k" : "size=1m"));
-        if (geteuid() == 0 && !mount->mounted)
-            QSKIP("tmpfs cannot be mounted here");
+        } else {
+            mount.reset(new ScratchMount(folder, kind == "full" ? "size=16k" : "size=1m"));
+            if (!mount->isMounted())
+                QSKIP("tmpfs cannot be mounted here");
+        }
         path = folder + "/machine.gcode";
     }
     if (earlierFile) {

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "mainwindow.h"
+#include "scratchmount.h"
 #include "testsupport.h"
 #include "windowdriver.h"
 
@@ -44,11 +45,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
 QByteArray packageBytes(const QString &relativePath)
 {
     return "package " + relativePath.toUtf8() + "\n";
-}
-
-bool run(const QString &program, const QStringList &arguments)
-{
-    return QProcess::execute(program, arguments) == 0;
 }
 
 // Watches for the copy's progress dialog from inside the event processing
@@ -159,7 +155,7 @@ private:
     MainWindow *window = nullptr;
     WindowDriver *driver = nullptr;
     QTemporaryDir *work = nullptr;
-    QString mountPoint; // a file system this test mounted
+    std::unique_ptr<ScratchMount> mount; // a file system this test mounted
 };
 
 void TestRetrieval::initTestCase()
@@ -201,9 +197,7 @@ void TestRetrieval::cleanup()
     delete driver;
     delete window;
     delete prompts;
-    if (!mountPoint.isEmpty())
-        run("umount", {mountPoint});
-    mountPoint.clear();
+    mount.reset();
     if (::geteuid() != 0)
         QFile::setPermissions(work->path() + "/readonly",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -352,12 +346,12 @@ void TestRetrieval::failedCopy()
         hasOld = failure.endsWith("old file");
         if (::geteuid() == 0) {
             // Root ignores permission bits; only a read-only mount stops it.
-            if (!run("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder}))
+            mount.reset(new ScratchMount(folder, "size=1m"));
+            if (!mount->isMounted())
                 QSKIP("cannot mount a file system here");
-            mountPoint = folder;
             if (hasOld)
                 writeFile(destination, old);
-            QVERIFY(run("mount", {"-o", "remount,ro", folder}));
+            QVERIFY(mount->makeReadOnly());
         } else {
             if (hasOld)
                 writeFile(destination, old);
@@ -370,9 +364,9 @@ void TestRetrieval::failedCopy()
             QSKIP("needs root to mount a small file system");
         const QString folder = work->filePath("small");
         QVERIFY(QDir().mkpath(folder));
-        if (!run("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}))
+        mount.reset(new ScratchMount(folder, "size=64k"));
+        if (!mount->isMounted())
             QSKIP("cannot mount a file system here");
-        mountPoint = folder;
         destination = folder + "/copy.bin";
         writeFile(destination, old);
         source = work->filePath("big.bin");

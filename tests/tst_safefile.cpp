@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,39 +7,16 @@
 #include <unistd.h>
 
 #include "safefile.h"
-
-// A small tmpfs of the test's own, for the failures root cannot provoke with
-// permission bits: a read-only medium and a full disk.
-class ScratchMount
-{
-public:
-    explicit ScratchMount(const QString &options)
-    {
-        if (geteuid() == 0 && dir.isValid())
-            mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs",
-                                                  dir.path()}) == 0;
-    }
-    ~ScratchMount()
-    {
-        if (mounted)
-            QProcess::execute("umount", {dir.path()});
-    }
-    bool isMounted() const { return mounted; }
-    bool remount(const QString &options)
-    {
-        return QProcess::execute("mount", {"-o", "remount," + options, dir.path()}) == 0;
-    }
-    QString filePath(const QString &name) const { return dir.filePath(name); }
-    QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
-
-private:
-    QTemporaryDir dir;
-    bool mounted = false;
-};
+#include "scratchmount.h"
 
 #define REQUIRE_MOUNT(mount)                                                                       \
     if (!(mount).isMounted())                                                                      \
         QSKIP("needs root to mount a scratch tmpfs");
+
+static QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+}
 
 static QByteArray fileContent(const QString &path)
 {
@@ -119,12 +95,13 @@ void SafeFileTest::writeToReadOnlyMedium()
     QFETCH(bool, fileExists);
     QFETCH(QString, reason);
 
-    ScratchMount mount("size=1m");
+    QTemporaryDir dir;
+    ScratchMount mount(dir.path(), "size=1m");
     REQUIRE_MOUNT(mount);
-    const QString path = mount.filePath("params.gcode");
+    const QString path = dir.filePath("params.gcode");
     if (fileExists)
         createFile(path, "old");
-    QVERIFY(mount.remount("ro"));
+    QVERIFY(mount.makeReadOnly());
 
     QString error;
     QVERIFY(!SafeFile::write(path, "new", &error));
@@ -150,14 +127,15 @@ void SafeFileTest::writeFailingHalfWayKeepsOldFile()
     QFETCH(int, size);
     QFETCH(bool, fillDisk);
 
-    ScratchMount mount("size=64k");
+    QTemporaryDir dir;
+    ScratchMount mount(dir.path(), "size=64k");
     REQUIRE_MOUNT(mount);
-    const QString path = mount.filePath("params.gcode");
+    const QString path = dir.filePath("params.gcode");
     const QByteArray old = pattern(20 * 1024);
     createFile(path, old);
     QStringList expectedEntries{"params.gcode"};
     if (fillDisk) {
-        QFile filler(mount.filePath("filler"));
+        QFile filler(dir.filePath("filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly));
         filler.write(pattern(64 * 1024));
         expectedEntries.prepend("filler");
@@ -167,7 +145,7 @@ void SafeFileTest::writeFailingHalfWayKeepsOldFile()
     QVERIFY(!SafeFile::write(path, pattern(size), &error));
     QVERIFY2(error.contains(qt_error_string(ENOSPC)), qPrintable(error));
     QCOMPARE(fileContent(path), old);
-    QCOMPARE(mount.entries(), expectedEntries);
+    QCOMPARE(entries(dir), expectedEntries);
 }
 
 void SafeFileTest::copy_data()
@@ -249,12 +227,13 @@ void SafeFileTest::copyOfMissingSourceFails()
 
 void SafeFileTest::copyToFullDiskKeepsOldDestination()
 {
-    ScratchMount mount("size=64k");
+    QTemporaryDir dir;
+    ScratchMount mount(dir.path(), "size=64k");
     REQUIRE_MOUNT(mount);
     QTemporaryDir sourceDir;
     const QString source = sourceDir.filePath("firmware.bin");
     createFile(source, pattern(1024 * 1024));
-    const QString destination = mount.filePath("copy.bin");
+    const QString destination = dir.filePath("copy.bin");
     const QByteArray old = pattern(10 * 1024);
     createFile(destination, old);
 
@@ -263,7 +242,7 @@ void SafeFileTest::copyToFullDiskKeepsOldDestination()
     QVERIFY2(error.contains("copy.bin") && error.contains(qt_error_string(ENOSPC)),
              qPrintable(error));
     QCOMPARE(fileContent(destination), old);
-    QCOMPARE(mount.entries(), QStringList{"copy.bin"});
+    QCOMPARE(entries(dir), QStringList{"copy.bin"});
 }
 
 QTEST_APPLESS_MAIN(SafeFileTest)
