@@ -89,7 +89,8 @@ public:
     }
 
     // Runs one xdotool command on this display; false when it failed or hung.
-    bool xdotool(const QStringList &arguments, QString *output = nullptr, int timeoutMs = 15000) const
+    bool xdotool(const QStringList &arguments, QString *output = nullptr,
+                 int timeoutMs = 15000) const
     {
         QProcess tool;
         tool.setProcessEnvironment(environment());
@@ -424,7 +425,7 @@ void ClientProcessTest::exportsFromTheRunningClient()
     QVERIFY(window.click(layout.arrow[0]));
     QVERIFY(window.saveAs(outDir + "/machine"));
     QVERIFY2(fileHolds(outDir + "/machine.gcode", ExportOracle::parameterFile(first)),
-             readAll(outDir + "/machine.gcode").constData());
+             readAll(outDir + "/machine.gcode").toPercentEncoding(" ;()").constData());
 
     QVERIFY(window.click(layout.tab[1], content));
     QVERIFY(window.click(layout.field[1][0]));
@@ -434,7 +435,7 @@ void ClientProcessTest::exportsFromTheRunningClient()
     QVERIFY(window.click(layout.arrow[1]));
     QVERIFY(window.saveAs(outDir + "/delta.gcode"));
     QVERIFY2(fileHolds(outDir + "/delta.gcode", ExportOracle::parameterFile(second)),
-             readAll(outDir + "/delta.gcode").constData());
+             readAll(outDir + "/delta.gcode").toPercentEncoding(" ;()").constData());
     QCOMPARE(client->state(), QProcess::Running);
 }
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -21,13 +22,13 @@
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include "exportoracle.h"
 #include "parameterpagedriver.h"
+#include "scratchmount.h"
 #include "testsupport.h"
 
 namespace {
@@ -49,7 +50,7 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
 }
 
-// Copies the repository's sample tree, so a test may take pieces away.
+// Copies a folder, here the sample tree, so that a test may take pieces away.
 bool copyTree(const QString &from, const QString &to)
 {
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -64,33 +65,6 @@ bool copyTree(const QString &from, const QString &to)
     }
     return true;
 }
-
-// A tmpfs of its own over a folder: root ignores permission bits, so only a
-// read-only or a full file system makes a write fail.
-class ScratchMount
-{
-public:
-    ScratchMount(const QString &folder, const char *options)
-        : folder(QFile::encodeName(folder))
-    {
-        mounted = ::mount("tmpfs", this->folder.constData(), "tmpfs", 0, options) == 0;
-    }
-    ~ScratchMount()
-    {
-        if (mounted)
-            ::umount2(folder.constData(), MNT_DETACH);
-    }
-    bool makeReadOnly()
-    {
-        return ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr)
-               == 0;
-    }
-
-    bool mounted = false;
-
-private:
-    QByteArray folder;
-};
 
 // A named pipe that a thread fills slowly: a package whose copy lasts long
 // enough for the progress dialog to show.
@@ -181,6 +155,9 @@ private slots:
     void failedWriteKeepsEarlierFile();
     void destinationChangedBehindTheDialog_data();
     void destinationChangedBehindTheDialog();
+    void linkedDestination_data();
+    void linkedDestination();
+    void copyOntoItsOwnSource();
     void cancelledCopyKeepsEarlierFile();
     void missingData_data();
     void missingData();
@@ -287,8 +264,9 @@ void FaultsTest::write(const QString &operation, const QString &destination)
 
 QByteArray FaultsTest::expected(const QString &operation) const
 {
-    return operation == "export" ? ExportOracle::parameterFile(ExportOracle::records(largeTemplate()))
-                                 : package;
+    if (operation == "copy")
+        return package;
+    return ExportOracle::parameterFile(ExportOracle::records(largeTemplate()));
 }
 
 QList<PromptCall> FaultsTest::messages()
@@ -331,12 +309,15 @@ void FaultsTest::failedWriteKeepsEarlierFile()
         QSKIP("a small file system of its own needs root");
     if (geteuid() == 0 && fault != "folder removed") {
         mount.reset(new ScratchMount(folder, fault == "full" ? "size=64k" : "size=1m"));
-        if (!mount->mounted)
+        if (!mount->isMounted())
             QSKIP("tmpfs cannot be mounted here");
     }
     const QString destination = folder + "/earlier.bin";
     const QByteArray earlier(fault == "full" ? 16 * 1024 : 100, 'e');
     QVERIFY(writeAll(destination, earlier));
+    const auto writableAgain = qScopeGuard([folder] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     if (fault == "read-only") {
         if (mount)
             QVERIFY(mount->makeReadOnly());
@@ -359,7 +340,8 @@ void FaultsTest::failedWriteKeepsEarlierFile()
     QCOMPARE(boxes.first().icon, QMessageBox::Warning);
     QVERIFY2(boxes.first().text.contains(QDir::toNativeSeparators(destination)),
              qPrintable(boxes.first().text));
-    QVERIFY2(boxes.first().text.contains(QRegularExpression(reason)), qPrintable(boxes.first().text));
+    QVERIFY2(boxes.first().text.contains(QRegularExpression(reason)),
+             qPrintable(boxes.first().text));
     QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
     if (fault == "folder removed") {
         QVERIFY(!QFileInfo::exists(folder));
@@ -367,7 +349,6 @@ void FaultsTest::failedWriteKeepsEarlierFile()
         QCOMPARE(readAll(destination), earlier);
         QCOMPARE(entries(folder), before);
     }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void FaultsTest::destinationChangedBehindTheDialog_data()
@@ -403,6 +384,46 @@ void FaultsTest::destinationChangedBehindTheDialog()
     QVERIFY(messages().isEmpty());
     QCOMPARE(readAll(destination), expected(operation));
     QCOMPARE(entries(work->path()), QStringList{"chosen.bin"});
+}
+
+void FaultsTest::linkedDestination_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("export") << "export";
+    QTest::newRow("copy") << "copy";
+}
+
+// A chosen name that is a link to a file elsewhere (a stick mounted under
+// another name, say) is written through: the link stays, its file changes.
+void FaultsTest::linkedDestination()
+{
+    QFETCH(QString, operation);
+    const QString target = work->filePath("elsewhere/parameters.bin");
+    QVERIFY(QDir().mkpath(work->filePath("elsewhere")));
+    QVERIFY(writeAll(target, "earlier"));
+    const QString link = work->filePath("link.bin");
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(operation == "export" ? openParameters() : openFirmware());
+    prompts->take();
+
+    write(operation, link);
+
+    QVERIFY(messages().isEmpty());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(target), expected(operation));
+    QCOMPARE(entries(work->filePath("elsewhere")), QStringList{"parameters.bin"});
+}
+
+// Picking the package itself as the destination must not empty it.
+void FaultsTest::copyOntoItsOwnSource()
+{
+    QVERIFY(openFirmware());
+    prompts->take();
+
+    write("copy", packagePath());
+
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(readAll(packagePath()), package);
 }
 
 // Cancelling the progress dialog of a slow copy leaves the earlier file.
@@ -442,37 +463,49 @@ void FaultsTest::cancelledCopyKeepsEarlierFile()
 void FaultsTest::missingData_data()
 {
     QTest::addColumn<QString>("removed"); // under the data tree's root
-    QTest::addColumn<int>("cannotOpen");  // "can't open" boxes over the whole round
+    QTest::addColumn<bool>("folderInstead");
+    QTest::addColumn<int>("cannotOpen"); // "can't open" boxes over the whole round
     QTest::addColumn<bool>("problemsMissing");
 
-    QTest::newRow("start page") << "vorla/chinese/mainInfo.htm" << 0 << false;
-    QTest::newRow("introduction page") << "vorla/chinese/VorLaM/presentation" << 0 << false;
-    QTest::newRow("first template") << "vorla/chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode" << 1
+    const QString board = "vorla/chinese/VorLaM/";
+    QTest::newRow("start page") << "vorla/chinese/mainInfo.htm" << false << 0 << false;
+    QTest::newRow("introduction page") << board + "presentation" << false << 0 << false;
+    QTest::newRow("first template") << board + "setting/XYZ-HBOT-Ultimaker.gcode" << false << 1
                                     << false;
-    QTest::newRow("both templates") << "vorla/chinese/VorLaM/setting" << 2 << false;
-    QTest::newRow("firmware notes") << "vorla/chinese/VorLaM/firmware/info.txt" << 1 << false;
-    QTest::newRow("firmware packages") << "vorla/chinese/VorLaM/firmware/3.5" << 0 << false;
-    QTest::newRow("screen-UI notes") << "vorla/chinese/VorLaM/UI/info.txt" << 1 << false;
-    QTest::newRow("screen-UI folder") << "vorla/chinese/VorLaM/UI" << 1 << false;
-    QTest::newRow("module pages") << "vorla/chinese/VorLaM/model" << 0 << false;
-    QTest::newRow("problem cases") << "vorla/chinese/question" << 1 << true;
-    QTest::newRow("board folder") << "vorla/chinese/VorLaM" << 4 << false;
-    QTest::newRow("language tree") << "vorla/chinese" << 5 << true;
-    QTest::newRow("whole data tree") << "" << 5 << true;
+    QTest::newRow("both templates") << board + "setting" << false << 2 << false;
+    QTest::newRow("firmware notes") << board + "firmware/info.txt" << false << 1 << false;
+    QTest::newRow("firmware packages") << board + "firmware/3.5" << false << 0 << false;
+    QTest::newRow("screen-UI notes") << board + "UI/info.txt" << false << 1 << false;
+    QTest::newRow("screen-UI folder") << board + "UI" << false << 1 << false;
+    QTest::newRow("module pages") << board + "model" << false << 0 << false;
+    QTest::newRow("problem cases") << "vorla/chinese/question" << false << 1 << true;
+    QTest::newRow("board folder") << board << false << 4 << false;
+    QTest::newRow("language tree") << "vorla/chinese" << false << 5 << true;
+    QTest::newRow("whole data tree") << "" << false << 5 << true;
+    QTest::newRow("first template is a folder") << board + "setting/XYZ-HBOT-Ultimaker.gcode"
+                                                << true << 1 << false;
+    QTest::newRow("firmware notes are a folder") << board + "firmware/info.txt" << true << 1
+                                                 << false;
+    QTest::newRow("problem cases are a folder") << "vorla/chinese/question/ques.txt" << true << 1
+                                                << true;
 }
 
 // Every page of the board is opened in turn: each opens, and the only boxes
 // are the reader's "can't open" warnings (and the search's "not found" when
-// the problem text is gone).
+// the problem text is gone). A folder where a file belongs opens but cannot
+// be read, which must count as missing too.
 void FaultsTest::missingData()
 {
     QFETCH(QString, removed);
+    QFETCH(bool, folderInstead);
     QFETCH(int, cannotOpen);
     QFETCH(bool, problemsMissing);
     FixtureTree::clear();
-    QVERIFY(copyTree(QStringLiteral(VORLA_SAMPLE_DATA), FixtureTree::root()));
+    QVERIFY(copyTree(QStringLiteral(VORLA_SAMPLE_DATA "/vorla"), FixtureTree::root() + "/vorla"));
     const QString gone = FixtureTree::root() + "/" + removed;
     QVERIFY(QFileInfo(gone).isDir() ? QDir(gone).removeRecursively() : QFile::remove(gone));
+    if (folderInstead)
+        QVERIFY(QDir().mkpath(gone));
     const QString root = FixtureTree::root() + "/vorla/chinese/";
 
     startWindow();
@@ -556,12 +589,13 @@ void FaultsTest::unusualTemplate_data()
                       "M221 S&100\r\n;caf\xe9\r\nM106 I&255\r\n")
         << QByteArray("ISO-8859-1");
     const QByteArray mega(1024 * 1024, 'w');
-    QTest::newRow("1 MB comment line") << ";" + mega + "\nM1 S&1\n;b\nM2 S&2\n" << QByteArray("UTF-8");
+    QTest::newRow("1 MB comment line")
+        << ";" + mega + "\nM1 S&1\n;b\nM2 S&2\n" << QByteArray("UTF-8");
     QTest::newRow("1 MB parameter line")
         << ";a\nM1 " + mega + "&" + mega + "\n;b\nM2 S&2\n" << QByteArray("UTF-8");
     QByteArray many;
     for (int k = 0; k < 100000; ++k)
-        many += ";c" + QByteArray::number(k) + "\n" + (k % 2 ? "~" : "") + "M" + QByteArray::number(k)
+        many += ";c" + QByteArray::number(k) + "\n" + (k % 2 ? "~M" : "M") + QByteArray::number(k)
                 + " S&" + QByteArray::number(k % 97) + "\n";
     QTest::newRow("100,000 records") << many << QByteArray("UTF-8");
 }
