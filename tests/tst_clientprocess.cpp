@@ -31,12 +31,6 @@ const QByteArray firstTemplate = ";kinematics (0 XYZ, 1 HBOT)\r\nM4100 T&0\r\n"
 const QByteArray secondTemplate =
     ";delta radius\nM4601 S&105.0\n;probe\n~M4701 T&3\n;height\nM4602 S&300.0\n;end\nM4999&\n";
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeTree(const QString &root)
 {
     const QList<QPair<QString, QByteArray>> files = {
@@ -48,8 +42,7 @@ bool writeTree(const QString &root)
     for (const auto &file : files) {
         const QString path = root + "/vorla/" + file.first;
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(file.second) != file.second.size())
+        if (!writeFileBytes(path, file.second))
             return false;
     }
     return true;
@@ -313,7 +306,7 @@ private:
 
 bool fileHolds(const QString &path, const QByteArray &bytes)
 {
-    return QTest::qWaitFor([&] { return readAll(path) == bytes; }, 15000);
+    return QTest::qWaitFor([&] { return readFileBytes(path) == bytes; }, 15000);
 }
 
 } // namespace
@@ -425,7 +418,7 @@ void ClientProcessTest::exportsFromTheRunningClient()
     QVERIFY(window.click(layout.arrow[0]));
     QVERIFY(window.saveAs(outDir + "/machine"));
     QVERIFY2(fileHolds(outDir + "/machine.gcode", ExportOracle::parameterFile(first)),
-             readAll(outDir + "/machine.gcode").toPercentEncoding(" ;()").constData());
+             readFileBytes(outDir + "/machine.gcode").toPercentEncoding(" ;()").constData());
 
     QVERIFY(window.click(layout.tab[1], content));
     QVERIFY(window.click(layout.field[1][0]));
@@ -435,7 +428,7 @@ void ClientProcessTest::exportsFromTheRunningClient()
     QVERIFY(window.click(layout.arrow[1]));
     QVERIFY(window.saveAs(outDir + "/delta.gcode"));
     QVERIFY2(fileHolds(outDir + "/delta.gcode", ExportOracle::parameterFile(second)),
-             readAll(outDir + "/delta.gcode").toPercentEncoding(" ;()").constData());
+             readFileBytes(outDir + "/delta.gcode").toPercentEncoding(" ;()").constData());
     QCOMPARE(client->state(), QProcess::Running);
 }
 

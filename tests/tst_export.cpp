@@ -32,12 +32,6 @@ QByteArray exampleFile(const QByteArray &firstHead, const QByteArray &secondHead
            ";last\r\nM300 P\r\n\n";
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Debug lines written while a test runs.
 QStringList debugLines;
 QtMessageHandler previousHandler = nullptr;
@@ -160,7 +154,7 @@ void ExportTest::workedExample()
 
     page->clickArrow(1);
 
-    QCOMPARE(readAll(path), expected);
+    QCOMPARE(readFileBytes(path), expected);
     const QList<PromptCall> calls = prompts->take();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().kind, PromptCall::SaveFile);
@@ -186,7 +180,7 @@ void ExportTest::secondView()
 
     const QByteArray expected = ";X\r\n;M400 T3\r\n; ==================================\r\n"
                                 ";Y\r\nM500 S2\r\n\n";
-    QCOMPARE(readAll(path), expected);
+    QCOMPARE(readFileBytes(path), expected);
     QCOMPARE(page->probe.exportText2().toUtf8(), expected);
     QVERIFY(page->probe.exportText1().isEmpty());
     QVERIFY(debugLines.isEmpty());
@@ -214,7 +208,7 @@ void ExportTest::nothingLoadedWritesOneLineEnd()
 
     page->clickArrow(view);
 
-    QCOMPARE(readAll(path), QByteArray("\n"));
+    QCOMPARE(readFileBytes(path), QByteArray("\n"));
 }
 
 void ExportTest::secondViewKeepsAnEarlierBoardsLists()
@@ -228,7 +222,7 @@ void ExportTest::secondViewKeepsAnEarlierBoardsLists()
 
     page->clickArrow(2);
 
-    QCOMPARE(readAll(path), QByteArray(";X\r\n;M400 T3\r\n; ==================================\r\n"
+    QCOMPARE(readFileBytes(path), QByteArray(";X\r\n;M400 T3\r\n; ==================================\r\n"
                                        ";Y\r\nM500 S2\r\n\n"));
 }
 
@@ -253,7 +247,7 @@ void ExportTest::encodingFollowsTheTemplate()
 
     page->clickArrow(1);
 
-    QCOMPARE(readAll(path), textCodec->fromUnicode(";热床温度\r\nM140 S60\r\n\n"));
+    QCOMPARE(readFileBytes(path), textCodec->fromUnicode(";热床温度\r\nM140 S60\r\n\n"));
 }
 
 void ExportTest::suffix_data()
@@ -276,7 +270,7 @@ void ExportTest::suffix()
 
     page->clickArrow(1);
 
-    QCOMPARE(readAll(target(written)), exampleFile("M100 I5", ";M200 S1.5"));
+    QCOMPARE(readFileBytes(target(written)), exampleFile("M100 I5", ";M200 S1.5"));
     QCOMPARE(QFileInfo::exists(target(answer)), answer == written);
 }
 
@@ -304,13 +298,13 @@ void ExportTest::savingAgainOverwrites()
     const QString path = target("machine.gcode");
     prompts->fileAnswers = QStringList{path};
     page->clickArrow(1);
-    QCOMPARE(readAll(path), exampleFile("M100 I5", ";M200 S1.5"));
+    QCOMPARE(readFileBytes(path), exampleFile("M100 I5", ";M200 S1.5"));
 
     QVERIFY(page->type(1, 0, "9"));
     prompts->fileAnswers = QStringList{path};
     page->clickArrow(1);
 
-    QCOMPARE(readAll(path), exampleFile("M100 I9", ";M200 S1.5"));
+    QCOMPARE(readFileBytes(path), exampleFile("M100 I9", ";M200 S1.5"));
     QCOMPARE(QDir(outDir->path()).entryList(QDir::Files), QStringList{"machine.gcode"});
 }
 
@@ -355,11 +349,8 @@ void ExportTest::failureLeavesEarlierFile()
         }
         path = folder + "/machine.gcode";
     }
-    if (earlierFile) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(earlier), qint64(earlier.size()));
-    }
+    if (earlierFile)
+        QVERIFY(writeFileBytes(path, earlier));
     if (kind == "full") {
         QFile filler(folder + "/filler");
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -391,7 +382,7 @@ void ExportTest::failureLeavesEarlierFile()
     QVERIFY2(box.text.contains(reason), qPrintable(box.text));
     QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
     if (earlierFile)
-        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(readFileBytes(path), earlier);
     else
         QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), entries);

@@ -18,32 +18,16 @@
 #include <QTimer>
 #include <QWebEngineView>
 
-#include <atomic>
 #include <csignal>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 #include "exportoracle.h"
 #include "parameterpagedriver.h"
 #include "scratchmount.h"
+#include "slowsource.h"
 #include "testsupport.h"
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList entries(const QString &folder)
 {
@@ -65,49 +49,6 @@ bool copyTree(const QString &from, const QString &to)
     }
     return true;
 }
-
-// A named pipe that a thread fills slowly: a package whose copy lasts long
-// enough for the progress dialog to show.
-class SlowSource
-{
-public:
-    explicit SlowSource(const QString &path)
-        : path(QFile::encodeName(path))
-    {
-        ok = ::mkfifo(this->path.constData(), 0600) == 0;
-        if (ok)
-            writer = std::thread([this] { feed(); });
-    }
-    ~SlowSource()
-    {
-        stop = true;
-        if (writer.joinable())
-            writer.join();
-    }
-
-    bool ok = false;
-
-private:
-    void feed()
-    {
-        int fd = -1;
-        while (!stop && (fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK)) < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const QByteArray block(16 * 1024, 'p');
-        // Ends when the reader closes its end (EPIPE) or after 30 seconds.
-        for (int i = 0; !stop && fd >= 0 && i < 3000; ++i) {
-            if (::write(fd, block.constData(), block.size()) < 0 && errno != EAGAIN)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-
-    QByteArray path;
-    std::atomic<bool> stop{false};
-    std::thread writer;
-};
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -314,7 +255,7 @@ void FaultsTest::failedWriteKeepsEarlierFile()
     }
     const QString destination = folder + "/earlier.bin";
     const QByteArray earlier(fault == "full" ? 16 * 1024 : 100, 'e');
-    QVERIFY(writeAll(destination, earlier));
+    QVERIFY(writeFileBytes(destination, earlier));
     const auto writableAgain = qScopeGuard([folder] {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
@@ -346,7 +287,7 @@ void FaultsTest::failedWriteKeepsEarlierFile()
     if (fault == "folder removed") {
         QVERIFY(!QFileInfo::exists(folder));
     } else {
-        QCOMPARE(readAll(destination), earlier);
+        QCOMPARE(readFileBytes(destination), earlier);
         QCOMPARE(entries(folder), before);
     }
 }
@@ -369,7 +310,7 @@ void FaultsTest::destinationChangedBehindTheDialog()
     QFETCH(QString, operation);
     QFETCH(bool, removeWhileOpen);
     const QString destination = work->filePath("chosen.bin");
-    QVERIFY(writeAll(destination, "an earlier file that is longer than nothing"));
+    QVERIFY(writeFileBytes(destination, "an earlier file that is longer than nothing"));
     if (removeWhileOpen) {
         prompts->whileOpen = [destination](const PromptCall &call) {
             if (call.kind == PromptCall::SaveFile)
@@ -382,7 +323,7 @@ void FaultsTest::destinationChangedBehindTheDialog()
     write(operation, destination);
 
     QVERIFY(messages().isEmpty());
-    QCOMPARE(readAll(destination), expected(operation));
+    QCOMPARE(readFileBytes(destination), expected(operation));
     QCOMPARE(entries(work->path()), QStringList{"chosen.bin"});
 }
 
@@ -400,7 +341,7 @@ void FaultsTest::linkedDestination()
     QFETCH(QString, operation);
     const QString target = work->filePath("elsewhere/parameters.bin");
     QVERIFY(QDir().mkpath(work->filePath("elsewhere")));
-    QVERIFY(writeAll(target, "earlier"));
+    QVERIFY(writeFileBytes(target, "earlier"));
     const QString link = work->filePath("link.bin");
     QVERIFY(QFile::link(target, link));
     QVERIFY(operation == "export" ? openParameters() : openFirmware());
@@ -410,7 +351,7 @@ void FaultsTest::linkedDestination()
 
     QVERIFY(messages().isEmpty());
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(readAll(target), expected(operation));
+    QCOMPARE(readFileBytes(target), expected(operation));
     QCOMPARE(entries(work->filePath("elsewhere")), QStringList{"parameters.bin"});
 }
 
@@ -423,7 +364,7 @@ void FaultsTest::copyOntoItsOwnSource()
     write("copy", packagePath());
 
     QVERIFY(messages().isEmpty());
-    QCOMPARE(readAll(packagePath()), package);
+    QCOMPARE(readFileBytes(packagePath()), package);
 }
 
 // Cancelling the progress dialog of a slow copy leaves the earlier file.
@@ -435,7 +376,7 @@ void FaultsTest::cancelledCopyKeepsEarlierFile()
     const QString folder = work->filePath("out");
     QVERIFY(QDir().mkpath(folder));
     const QString destination = folder + "/package.bin";
-    QVERIFY(writeAll(destination, "earlier package"));
+    QVERIFY(writeFileBytes(destination, "earlier package"));
     QVERIFY(openFirmware());
     prompts->take();
 
@@ -456,7 +397,7 @@ void FaultsTest::cancelledCopyKeepsEarlierFile()
 
     QCOMPARE(seen, QString("获取文件"));
     QVERIFY(messages().isEmpty());
-    QCOMPARE(readAll(destination), QByteArray("earlier package"));
+    QCOMPARE(readFileBytes(destination), QByteArray("earlier package"));
     QCOMPARE(entries(folder), QStringList{"package.bin"});
 }
 
@@ -636,7 +577,7 @@ void FaultsTest::unusualTemplate()
     write("export", destination);
 
     QVERIFY(messages().isEmpty());
-    const QByteArray written = readAll(destination);
+    const QByteArray written = readFileBytes(destination);
     const QByteArray expected = ExportOracle::parameterFile(records);
     if (written != expected) {
         int at = 0;

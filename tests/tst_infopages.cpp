@@ -6,6 +6,8 @@
 #include <QTextCodec>
 #include <QWebEngineView>
 
+#include <memory>
+
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "windowdriver.h"
@@ -62,11 +64,9 @@ private:
     void resizeWindow(const QSize &size);
     int W() const { return probe().ui()->centralWidget->width(); }
     int H() const { return probe().ui()->centralWidget->height(); }
-    MainWindowProbe &probe() const { return driver->probe; }
+    MainWindowProbe &probe() const { return fixture->driver.probe; }
 
-    RecordingPrompts *prompts = nullptr;
-    MainWindow *window = nullptr;
-    WindowDriver *driver = nullptr;
+    std::unique_ptr<ShownWindow> fixture;
     // Fixture files a test changed, restored after it.
     QStringList changedFixtures;
 };
@@ -93,18 +93,13 @@ void TestInfoPages::writeNotes(bool english, const QString &boardFolder)
 
 void TestInfoPages::init()
 {
-    prompts = new RecordingPrompts;
-    window = new MainWindow;
-    driver = new WindowDriver(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.reset(new ShownWindow);
+    QVERIFY(fixture->show());
 }
 
 void TestInfoPages::cleanup()
 {
-    delete driver;
-    delete window;
-    delete prompts;
+    fixture.reset();
     for (const QString &boardFolder : changedFixtures)
         for (bool english : {false, true})
             writeNotes(english, boardFolder);
@@ -116,7 +111,7 @@ void TestInfoPages::resizeWindow(const QSize &size)
     if (size.isEmpty())
         return;
     const QSize before = probe().ui()->centralWidget->size();
-    window->resize(size);
+    fixture->window.resize(size);
     QTRY_VERIFY(probe().ui()->centralWidget->size() != before);
     QTRY_COMPARE(probe().centralWidth(), W());
     QTRY_COMPARE(probe().centralHeight(), H());
@@ -159,17 +154,17 @@ void TestInfoPages::firmwarePage()
 
     resizeWindow(windowSize);
     if (english)
-        QVERIFY(driver->chooseLanguage(true));
-    QVERIFY(driver->chooseBoard(board));
+        QVERIFY(fixture->driver.chooseLanguage(true));
+    QVERIFY(fixture->driver.chooseBoard(board));
     probe().getFolder17() = "kept 17";
     probe().getFolder18() = "kept 18";
-    driver->openFirmwareList();
+    fixture->driver.openFirmwareList();
     // A picture left by an earlier page must go.
     probe().ui()->label_9->setGeometry(300, 300, 800, 490);
-    driver->clickPosition(choice);
+    fixture->driver.clickPosition(choice);
 
     const Ui::MainWindow *ui = probe().ui();
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
     QCOMPARE(ui->textBrowser_2->toPlainText(), notes(english, boardFolder, "firmware"));
     QCOMPARE(probe().getFolder15(), root(english) + boardFolder + "/firmware/" + size + "/");
     QCOMPARE(probe().getFolder17(), QString("kept 17"));
@@ -189,7 +184,7 @@ void TestInfoPages::firmwarePage()
     // The panel stays open on the chosen entry, ready for the next choice.
     QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
     QVERIFY(!probe().firmwarePanelClosed());
-    QCOMPARE(driver->position(choice)->styleSheet(), selectedLook);
+    QCOMPARE(fixture->driver.position(choice)->styleSheet(), selectedLook);
 }
 
 void TestInfoPages::screenUiPage_data()
@@ -244,16 +239,16 @@ void TestInfoPages::screenUiPage()
 
     resizeWindow(windowSize);
     if (english)
-        QVERIFY(driver->chooseLanguage(true));
-    QVERIFY(driver->chooseBoard(board));
+        QVERIFY(fixture->driver.chooseLanguage(true));
+    QVERIFY(fixture->driver.chooseBoard(board));
     probe().getFolder15() = "kept 15";
     probe().getFolder17() = "kept 17";
     probe().getFolder18() = "kept 18";
-    driver->openScreenUiList();
-    driver->clickPosition(choice);
+    fixture->driver.openScreenUiList();
+    fixture->driver.clickPosition(choice);
 
     const Ui::MainWindow *ui = probe().ui();
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
     QCOMPARE(ui->textBrowser_2->toPlainText(),
              notes(english, boardFolder, form == "none" ? "ui 7.0-10.1" : "ui"));
     QCOMPARE(ui->textBrowser_2->geometry(), QRect(360, 107, W() - 370, H() / 4));
@@ -286,21 +281,21 @@ void TestInfoPages::screenUiPage()
     }
     QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
     QVERIFY(!probe().uiPanelClosed());
-    QCOMPARE(driver->position(choice)->styleSheet(), selectedLook);
+    QCOMPARE(fixture->driver.position(choice)->styleSheet(), selectedLook);
 }
 
 void TestInfoPages::notesOnlySizeThenAGetSizeAgain()
 {
-    QVERIFY(driver->chooseBoard(5));
-    driver->openScreenUiList();
-    driver->clickPosition(2);
+    QVERIFY(fixture->driver.chooseBoard(5));
+    fixture->driver.openScreenUiList();
+    fixture->driver.clickPosition(2);
     const QString folder35 = probe().getFolder15();
-    driver->clickPosition(4);
+    fixture->driver.clickPosition(4);
     QCOMPARE(probe().ui()->pushButton_15->geometry(), collapsed);
     QCOMPARE(probe().getFolder15(), folder35);
     QCOMPARE(probe().ui()->textBrowser_2->toPlainText(), notes(false, "VorLaMpro446", "ui 7.0-10.1"));
 
-    driver->clickPosition(1);
+    fixture->driver.clickPosition(1);
     QCOMPARE(probe().ui()->pushButton_15->geometry(), QRect(W() / 2 + 95, H() / 4 + 530, 95, 52));
     QCOMPARE(probe().getFolder15(), root(false) + "VorLaMpro446/UI/2.8/");
     QCOMPARE(probe().ui()->textBrowser_2->toPlainText(), notes(false, "VorLaMpro446", "ui"));
@@ -311,9 +306,9 @@ void TestInfoPages::notesOnlySizeThenAGetSizeAgain()
 // The resize rules tell the one-size firmware page by its 400-high browser.
 void TestInfoPages::tallBrowserKeepsItsPlaceOnResize()
 {
-    QVERIFY(driver->chooseBoard(1));
-    driver->openFirmwareList();
-    driver->clickPosition(1);
+    QVERIFY(fixture->driver.chooseBoard(1));
+    fixture->driver.openFirmwareList();
+    fixture->driver.clickPosition(1);
     resizeWindow(QSize(1400, 1000));
     QCOMPARE(probe().ui()->textBrowser_2->geometry(), QRect(360, 107, W() - 370, 400));
     QCOMPARE(probe().ui()->pushButton_15->geometry(), QRect(W() / 2 + 95, 520, 95, 52));
@@ -348,17 +343,17 @@ void TestInfoPages::missingNotes()
 
     changedFixtures << boardFolder;
     QVERIFY(QFile::remove(root(false) + boardFolder + "/" + notesFile));
-    QVERIFY(driver->chooseBoard(board));
+    QVERIFY(fixture->driver.chooseBoard(board));
     if (list == "firmware")
-        driver->openFirmwareList();
+        fixture->driver.openFirmwareList();
     else
-        driver->openScreenUiList();
+        fixture->driver.openScreenUiList();
 
     const Ui::MainWindow *ui = probe().ui();
     for (int choice : {1, 2}) {
         ui->textBrowser_2->setText("stale notes");
-        driver->clickPosition(choice);
-        const QList<PromptCall> calls = prompts->take();
+        fixture->driver.clickPosition(choice);
+        const QList<PromptCall> calls = fixture->prompts.take();
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls.first().kind, PromptCall::Message);
         QCOMPARE(calls.first().icon, QMessageBox::Warning);
@@ -401,20 +396,20 @@ void TestInfoPages::notesText()
 
     changedFixtures << "VorLaM";
     FixtureTree::write("chinese/VorLaM/firmware/info.txt", bytes);
-    QCOMPARE(window->readTextFile(root(false) + "VorLaM/firmware/info.txt"), text);
+    QCOMPARE(fixture->window.readTextFile(root(false) + "VorLaM/firmware/info.txt"), text);
 
-    QVERIFY(driver->chooseBoard(2));
-    driver->openFirmwareList();
+    QVERIFY(fixture->driver.chooseBoard(2));
+    fixture->driver.openFirmwareList();
     probe().ui()->textBrowser_2->setText("stale notes");
-    driver->clickPosition(1);
-    QVERIFY(prompts->take().isEmpty());
+    fixture->driver.clickPosition(1);
+    QVERIFY(fixture->prompts.take().isEmpty());
     QCOMPARE(probe().ui()->textBrowser_2->toPlainText(), shown);
 }
 
 // Only a choice from an open screen or module list means anything.
 void TestInfoPages::numberWithNoListOpenShowsNothing()
 {
-    QVERIFY(driver->chooseBoard(2));
+    QVERIFY(fixture->driver.chooseBoard(2));
     const QUrl page = probe().webView()->url();
     const QRect pageRect = probe().webView()->geometry();
     QVERIFY(QMetaObject::invokeMethod(probe().selectorPanel(), "twoSignal"));
@@ -424,7 +419,7 @@ void TestInfoPages::numberWithNoListOpenShowsNothing()
     QCOMPARE(probe().getFolder15(), QString());
     QCOMPARE(probe().webView()->url(), page);
     QCOMPARE(probe().webView()->geometry(), pageRect);
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
 }
 
 VORLA_TEST_MAIN(TestInfoPages)

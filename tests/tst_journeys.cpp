@@ -30,18 +30,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Key presses for what a keyboard types, an input-method commit for the
 // rest (Chinese text reaches a field that way).
 void typeText(QWidget *field, const QString &text)
@@ -376,7 +364,7 @@ QByteArray JourneysTest::exportView(int view, const QString &typedName, const QS
     page->clickArrow(view);
     if (!script->finished())
         return "the save dialog did not run";
-    return readAll(outDir->filePath(writtenName));
+    return readFileBytes(outDir->filePath(writtenName));
 }
 
 // Types into the first and the last value of the view and switches its first
@@ -429,9 +417,9 @@ void JourneysTest::parameterFiles()
     QCOMPARE(page->view(2)->status(), QQuickWidget::Ready);
 
     QList<ExportOracle::Record> first =
-        ExportOracle::records(readAll(tree(english, folder + "/setting/XYZ-HBOT-Ultimaker.gcode")));
+        ExportOracle::records(readFileBytes(tree(english, folder + "/setting/XYZ-HBOT-Ultimaker.gcode")));
     QList<ExportOracle::Record> second =
-        ExportOracle::records(readAll(tree(english, folder + "/setting/Delta-Kossel.gcode")));
+        ExportOracle::records(readFileBytes(tree(english, folder + "/setting/Delta-Kossel.gcode")));
     QCOMPARE(page->count(1, "myQmlA"), 2 * first.size());
     QCOMPARE(page->count(2, "myQmlA"), 2 * second.size());
     page->showTab(1);
@@ -464,7 +452,7 @@ void JourneysTest::firmwarePackage()
     QCOMPARE(panelButton(2)->text(), QString("3.5英寸屏幕"));
     QVERIFY(click(panelButton(2)));
 
-    const QString notes = QString::fromUtf8(readAll(tree(false, "VorLaM/firmware/info.txt")));
+    const QString notes = QString::fromUtf8(readFileBytes(tree(false, "VorLaM/firmware/info.txt")));
     QCOMPARE(page->probe.ui()->textBrowser_2->toPlainText(),
              QTextDocumentFragment::fromHtml(notes).toPlainText());
     const QString folder = tree(false, "VorLaM/firmware/3.5");
@@ -482,7 +470,7 @@ void JourneysTest::firmwarePackage()
     QVERIFY(click(button("pushButton_15")));
 
     QVERIFY(script->finished());
-    QCOMPARE(readAll(destination), readAll(folder + "/" + packages.first()));
+    QCOMPARE(readFileBytes(destination), readFileBytes(folder + "/" + packages.first()));
 }
 
 void JourneysTest::screenUiPackage_data()
@@ -529,7 +517,7 @@ void JourneysTest::screenUiPackage()
     QCOMPARE(packages.size(), 1);
     const QString destination = outDir->filePath("screen.zpf");
     if (replace)
-        QVERIFY(writeAll(destination, "an earlier screen package"));
+        QVERIFY(writeFileBytes(destination, "an earlier screen package"));
     script->expect("open dialog", fileDialog({QFileDialog::AcceptOpen, "获取文件", "files (*.*)",
                                               source, QString()},
                                              packages.first()));
@@ -553,7 +541,7 @@ void JourneysTest::screenUiPackage()
     QVERIFY(click(button(qPrintable(getButton))));
 
     QVERIFY(script->finished());
-    QCOMPARE(readAll(destination), readAll(source + "/" + packages.first()));
+    QCOMPARE(readFileBytes(destination), readFileBytes(source + "/" + packages.first()));
     QCOMPARE(QDir(outDir->path()).entryList(QDir::Files), QStringList{"screen.zpf"});
 }
 
@@ -587,7 +575,7 @@ void JourneysTest::modulePage()
     QCOMPARE(web->url(), QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
     QCOMPARE(web->geometry(), QRect(340, 107, page->probe.centralWidth() - 340,
                                     page->probe.centralHeight() - 80));
-    const QString html = QString::fromUtf8(readAll(file));
+    const QString html = QString::fromUtf8(readFileBytes(file));
     const int open = html.indexOf("<title>") + 7;
     const QString title = html.mid(open, html.indexOf("</title>") - open);
     QVERIFY(!title.isEmpty());
@@ -612,7 +600,7 @@ void JourneysTest::problemCaseSearch()
     QVERIFY(click(button("pushButton_13")));
     QPlainTextEdit *edit = page->probe.ui()->plainTextEdit;
     const QString text =
-        QString::fromUtf8(readAll(tree(english, "question/ques.txt"))).remove('\r');
+        QString::fromUtf8(readFileBytes(tree(english, "question/ques.txt"))).remove('\r');
     QCOMPARE(edit->toPlainText(), text);
 
     QLineEdit *field = page->probe.ui()->lineEdit;

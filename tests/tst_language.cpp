@@ -5,9 +5,12 @@
 #include <QTextBrowser>
 #include <QWebEngineView>
 
+#include <memory>
+
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -66,9 +69,9 @@ private:
     void click(QPushButton *target);
     void chooseLanguage(bool english);
 
-    MainWindow *window = nullptr;
-    MainWindowProbe *probe = nullptr;
-    RecordingPrompts *prompts = nullptr;
+    MainWindowProbe &probe() const { return fixture->driver.probe; }
+
+    std::unique_ptr<ShownWindow> fixture;
 };
 
 void TestLanguage::initTestCase()
@@ -80,23 +83,18 @@ void TestLanguage::initTestCase()
 
 void TestLanguage::init()
 {
-    prompts = new RecordingPrompts;
-    window = new MainWindow;
-    probe = new MainWindowProbe(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.reset(new ShownWindow);
+    QVERIFY(fixture->show());
 }
 
 void TestLanguage::cleanup()
 {
-    delete probe;
-    delete window;
-    delete prompts;
+    fixture.reset();
 }
 
 QPushButton *TestLanguage::button(const QString &name) const
 {
-    return probe->ui()->centralWidget->findChild<QPushButton *>(name);
+    return probe().ui()->centralWidget->findChild<QPushButton *>(name);
 }
 
 void TestLanguage::click(QPushButton *target)
@@ -108,7 +106,7 @@ void TestLanguage::click(QPushButton *target)
 void TestLanguage::chooseLanguage(bool english)
 {
     click(button("pushButton_7"));
-    click(probe->selectorPanel()->findChild<QPushButton *>(english ? "pushButton_3" : "pushButton_2"));
+    click(probe().selectorPanel()->findChild<QPushButton *>(english ? "pushButton_3" : "pushButton_2"));
 }
 
 void TestLanguage::getButtonsBeforeAnySwitch()
@@ -148,35 +146,35 @@ void TestLanguage::switchLanguage()
     int board = 0;
     if (boardPosition) {
         click(button("pushButton_2"));
-        click(probe->selectorPanel()->findChild<QPushButton *>(
+        click(probe().selectorPanel()->findChild<QPushButton *>(
             QStringList{"pushButton_2", "pushButton_3", "pushButton_4", "pushButton_5",
                         "pushButton_6", "pushButton", "pushButton_7"}
                 .at(boardPosition - 1)));
-        board = probe->selectedBoard();
+        board = probe().selectedBoard();
         QVERIFY(board != 0);
     }
     // The start page must be loaded again, even in the language in use.
-    probe->webView()->setUrl(QUrl("about:blank"));
-    const QString hint6 = probe->ui()->textBrowser_6->toHtml();
-    const QString hint7 = probe->ui()->textBrowser_7->toHtml();
+    probe().webView()->setUrl(QUrl("about:blank"));
+    const QString hint6 = probe().ui()->textBrowser_6->toHtml();
+    const QString hint7 = probe().ui()->textBrowser_7->toHtml();
 
     chooseLanguage(english);
 
-    QCOMPARE(probe->englishMode(), english);
+    QCOMPARE(probe().englishMode(), english);
     const QString root = QCoreApplication::applicationDirPath()
                          + (english ? "/data/vorla/english/" : "/data/vorla/chinese/");
-    QCOMPARE(probe->dataDir(), root);
-    QCOMPARE(probe->selectedBoard(), board);
-    QCOMPARE(probe->webView()->url(), QUrl::fromLocalFile(root + "mainInfo.htm"));
-    const QWidget *central = probe->ui()->centralWidget;
-    QCOMPARE(probe->webView()->geometry(),
+    QCOMPARE(probe().dataDir(), root);
+    QCOMPARE(probe().selectedBoard(), board);
+    QCOMPARE(probe().webView()->url(), QUrl::fromLocalFile(root + "mainInfo.htm"));
+    const QWidget *central = probe().ui()->centralWidget;
+    QCOMPARE(probe().webView()->geometry(),
              QRect(160, 97, central->width() - 160, central->height() - 80));
 
-    QCOMPARE(window->windowTitle(), english ? QString("VorLa Client V1.5") : QString("VorLa 客户端 V1.5"));
+    QCOMPARE(fixture->window.windowTitle(), english ? QString("VorLa Client V1.5") : QString("VorLa 客户端 V1.5"));
     QCOMPARE(button("pushButton_2")->text(), boardText);
     for (const auto &text : buttonTexts(english))
         QVERIFY2(button(text.first)->text() == text.second, qPrintable(text.first));
-    QCOMPARE(probe->ui()->lineEdit->placeholderText(), english ? QString("search...") : QString("搜索..."));
+    QCOMPARE(probe().ui()->lineEdit->placeholderText(), english ? QString("search...") : QString("搜索..."));
 
     const QString getLook = english ? "QPushButton {border-image: url(:/Images/Image/Englishget.png);}"
                                     : "QPushButton {border-image: url(:/Images/Image/get.png);}";
@@ -184,19 +182,19 @@ void TestLanguage::switchLanguage()
         QVERIFY2(button(name)->styleSheet() == getLook, name);
 
     // The switch closes the panel and every list.
-    QCOMPARE(probe->selectorPanel()->geometry(), QRect(0, 0, 0, 0));
-    QVERIFY(probe->boardPanelClosed() && probe->languagePanelClosed() && probe->uiPanelClosed()
-            && probe->modulePanelClosed() && probe->firmwarePanelClosed());
+    QCOMPARE(probe().selectorPanel()->geometry(), QRect(0, 0, 0, 0));
+    QVERIFY(probe().boardPanelClosed() && probe().languagePanelClosed() && probe().uiPanelClosed()
+            && probe().modulePanelClosed() && probe().firmwarePanelClosed());
     const char *sideNames[] = {"pushButton_6", "pushButton_8", "pushButton_9"};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(button(sideNames[i])->styleSheet(), QString(sideLooks[i]));
-    QCOMPARE(probe->ui()->textBrowser_2->geometry(), QRect(0, 0, 0, 0));
-    QCOMPARE(probe->ui()->pushButton_15->geometry(), QRect(0, 0, 0, 0));
+    QCOMPARE(probe().ui()->textBrowser_2->geometry(), QRect(0, 0, 0, 0));
+    QCOMPARE(probe().ui()->pushButton_15->geometry(), QRect(0, 0, 0, 0));
 
     // The parameter hints are the parameters page's to set.
-    QCOMPARE(probe->ui()->textBrowser_6->toHtml(), hint6);
-    QCOMPARE(probe->ui()->textBrowser_7->toHtml(), hint7);
-    QVERIFY(prompts->take().isEmpty());
+    QCOMPARE(probe().ui()->textBrowser_6->toHtml(), hint6);
+    QCOMPARE(probe().ui()->textBrowser_7->toHtml(), hint7);
+    QVERIFY(fixture->prompts.take().isEmpty());
 }
 
 VORLA_TEST_MAIN(TestLanguage)

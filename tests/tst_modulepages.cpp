@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QWebEngineView>
 
+#include <memory>
+
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "windowdriver.h"
@@ -56,11 +58,9 @@ private slots:
     void nextChoiceReplacesThePage();
 
 private:
-    MainWindowProbe &probe() const { return driver->probe; }
+    MainWindowProbe &probe() const { return fixture->driver.probe; }
 
-    RecordingPrompts *prompts = nullptr;
-    MainWindow *window = nullptr;
-    WindowDriver *driver = nullptr;
+    std::unique_ptr<ShownWindow> fixture;
 };
 
 void TestModulePages::initTestCase()
@@ -81,18 +81,13 @@ void TestModulePages::initTestCase()
 
 void TestModulePages::init()
 {
-    prompts = new RecordingPrompts;
-    window = new MainWindow;
-    driver = new WindowDriver(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.reset(new ShownWindow);
+    QVERIFY(fixture->show());
 }
 
 void TestModulePages::cleanup()
 {
-    delete driver;
-    delete window;
-    delete prompts;
+    fixture.reset();
 }
 
 void TestModulePages::modulePage_data()
@@ -134,14 +129,14 @@ void TestModulePages::modulePage()
     QFETCH(QString, module);
 
     if (english)
-        QVERIFY(driver->chooseLanguage(true));
-    QVERIFY(driver->chooseBoard(board));
-    driver->openModuleList();
+        QVERIFY(fixture->driver.chooseLanguage(true));
+    QVERIFY(fixture->driver.chooseBoard(board));
+    fixture->driver.openModuleList();
     // A picture left by an earlier page must go.
     probe().ui()->label_9->setGeometry(300, 300, 800, 490);
-    driver->clickPosition(choice);
+    fixture->driver.clickPosition(choice);
 
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
     QWebEngineView *view = probe().webView();
     QCOMPARE(view->url(), QUrl::fromLocalFile(pagePath(english, boardFolder, module)));
     const QWidget *central = probe().ui()->centralWidget;
@@ -152,20 +147,20 @@ void TestModulePages::modulePage()
 
     QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
     QVERIFY(!probe().modulePanelClosed());
-    QCOMPARE(driver->position(choice)->styleSheet(), selectedLook);
+    QCOMPARE(fixture->driver.position(choice)->styleSheet(), selectedLook);
 }
 
 void TestModulePages::nextChoiceReplacesThePage()
 {
-    QVERIFY(driver->chooseBoard(3));
-    driver->openModuleList();
-    driver->clickPosition(1);
+    QVERIFY(fixture->driver.chooseBoard(3));
+    fixture->driver.openModuleList();
+    fixture->driver.clickPosition(1);
     QCOMPARE(probe().webView()->url(), QUrl::fromLocalFile(pagePath(false, "VorLaMlite", "SD")));
-    driver->clickPosition(3);
+    fixture->driver.clickPosition(3);
     QCOMPARE(probe().webView()->url(), QUrl::fromLocalFile(pagePath(false, "VorLaMlite", "WIFI")));
     QTRY_COMPARE(probe().webView()->title(), title(false, "VorLaMlite", "WIFI"));
-    QCOMPARE(driver->position(1)->styleSheet(), QString("QPushButton {}"));
-    QCOMPARE(driver->position(3)->styleSheet(), selectedLook);
+    QCOMPARE(fixture->driver.position(1)->styleSheet(), QString("QPushButton {}"));
+    QCOMPARE(fixture->driver.position(3)->styleSheet(), selectedLook);
 }
 
 VORLA_TEST_MAIN(TestModulePages)

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QWebEngineView>
 
+#include <memory>
+
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "windowdriver.h"
@@ -106,10 +108,9 @@ private:
     QString sideLooks() const;
     QRect expectedPage(int y) const;
 
-    MainWindow *window = nullptr;
-    WindowDriver *driver = nullptr;
-    MainWindowProbe *probe = nullptr;
-    RecordingPrompts *prompts = nullptr;
+    MainWindowProbe &probe() const { return fixture->driver.probe; }
+
+    std::unique_ptr<ShownWindow> fixture;
 };
 
 void TestNavigation::initTestCase()
@@ -127,29 +128,23 @@ void TestNavigation::initTestCase()
 
 void TestNavigation::init()
 {
-    prompts = new RecordingPrompts;
-    window = new MainWindow;
-    driver = new WindowDriver(*window);
-    probe = &driver->probe;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.reset(new ShownWindow);
+    QVERIFY(fixture->show());
 }
 
 void TestNavigation::cleanup()
 {
-    delete driver;
-    delete window;
-    delete prompts;
+    fixture.reset();
 }
 
 QPushButton *TestNavigation::button(const QString &name) const
 {
-    return driver->button(qPrintable(name));
+    return fixture->driver.button(qPrintable(name));
 }
 
 void TestNavigation::click(const QString &what)
 {
-    QPushButton *target = what.startsWith("panel ") ? driver->position(what.mid(6).toInt())
+    QPushButton *target = what.startsWith("panel ") ? fixture->driver.position(what.mid(6).toInt())
                                                     : button(sideButtons.value(what));
     QVERIFY2(target, qPrintable(what));
     QTest::mouseClick(target, Qt::LeftButton);
@@ -165,21 +160,21 @@ void TestNavigation::chooseEnglish()
 {
     click("language");
     click("panel 2");
-    QVERIFY(probe->englishMode());
+    QVERIFY(probe().englishMode());
 }
 
 QString TestNavigation::openFlags() const
 {
     QString open;
-    if (!probe->boardPanelClosed())
+    if (!probe().boardPanelClosed())
         open += 'b';
-    if (!probe->languagePanelClosed())
+    if (!probe().languagePanelClosed())
         open += 'l';
-    if (!probe->uiPanelClosed())
+    if (!probe().uiPanelClosed())
         open += 'u';
-    if (!probe->modulePanelClosed())
+    if (!probe().modulePanelClosed())
         open += 'm';
-    if (!probe->firmwarePanelClosed())
+    if (!probe().firmwarePanelClosed())
         open += 'f';
     return open;
 }
@@ -203,7 +198,7 @@ QString TestNavigation::sideLooks() const
 
 QRect TestNavigation::expectedPage(int y) const
 {
-    const QWidget *central = probe->ui()->centralWidget;
+    const QWidget *central = probe().ui()->centralWidget;
     return QRect(160, y, central->width() - 160, central->height() - 80);
 }
 
@@ -284,10 +279,10 @@ void TestNavigation::panelFlags()
         const QByteArray where = QString("step %1 (%2)").arg(s + 1).arg(step.click).toUtf8();
         click(step.click);
         QVERIFY2(openFlags() == step.open, where + " open lists: " + openFlags().toUtf8());
-        QVERIFY2(probe->selectorPanel()->geometry() == step.panel, where + " panel geometry");
+        QVERIFY2(probe().selectorPanel()->geometry() == step.panel, where + " panel geometry");
         QVERIFY2(sideLooks() == step.looks, where + " looks: " + sideLooks().toUtf8());
 
-        const QList<PromptCall> calls = prompts->take();
+        const QList<PromptCall> calls = fixture->prompts.take();
         const QString message = step.message;
         QVERIFY2(calls.size() == (message.isEmpty() ? 0 : 1), where + " message boxes");
         if (message.isEmpty())
@@ -330,28 +325,28 @@ void TestNavigation::boardChoice()
 
     if (english)
         chooseEnglish();
-    probe->edited1() = true;
-    probe->edited2() = true;
+    probe().edited1() = true;
+    probe().edited2() = true;
     chooseBoard(panelPosition);
 
-    QCOMPARE(probe->selectedBoard(), board);
+    QCOMPARE(probe().selectedBoard(), board);
     QCOMPARE(button("pushButton_2")->text(), name);
-    QVERIFY(!probe->edited1());
-    QVERIFY(!probe->edited2());
+    QVERIFY(!probe().edited1());
+    QVERIFY(!probe().edited2());
     const QString language = english ? "english" : "chinese";
-    QCOMPARE(probe->dataDir(), QCoreApplication::applicationDirPath() + "/data/vorla/" + language + "/");
-    QCOMPARE(probe->webView()->url(),
-             QUrl::fromLocalFile(probe->dataDir() + folder + "/presentation/controlInfo.htm"));
-    QCOMPARE(probe->webView()->geometry(), expectedPage(97));
-    QCOMPARE(probe->selectorPanel()->geometry(), panelReset);
+    QCOMPARE(probe().dataDir(), QCoreApplication::applicationDirPath() + "/data/vorla/" + language + "/");
+    QCOMPARE(probe().webView()->url(),
+             QUrl::fromLocalFile(probe().dataDir() + folder + "/presentation/controlInfo.htm"));
+    QCOMPARE(probe().webView()->geometry(), expectedPage(97));
+    QCOMPARE(probe().selectorPanel()->geometry(), panelReset);
     QCOMPARE(openFlags(), QString());
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
 
     // The same board again clears the marks again.
-    probe->edited1() = true;
+    probe().edited1() = true;
     chooseBoard(panelPosition);
-    QCOMPARE(probe->selectedBoard(), board);
-    QVERIFY(!probe->edited1());
+    QCOMPARE(probe().selectedBoard(), board);
+    QVERIFY(!probe().edited1());
 }
 
 void TestNavigation::introduction_data()
@@ -381,29 +376,29 @@ void TestNavigation::introduction()
     if (english)
         chooseEnglish();
     // Pages the introduction button takes over.
-    probe->ui()->plainTextEdit->setGeometry(160, 100, 500, 500);
-    probe->ui()->tabWidget->setGeometry(160, 100, 500, 500);
-    probe->ui()->label_9->setGeometry(200, 300, 400, 245);
-    probe->webView()->setUrl(QUrl("about:blank"));
-    prompts->take();
+    probe().ui()->plainTextEdit->setGeometry(160, 100, 500, 500);
+    probe().ui()->tabWidget->setGeometry(160, 100, 500, 500);
+    probe().ui()->label_9->setGeometry(200, 300, 400, 245);
+    probe().webView()->setUrl(QUrl("about:blank"));
+    fixture->prompts.take();
 
     // The page must load after the box has closed.
     QUrl urlWhileOpen;
-    prompts->whileOpen = [&](const PromptCall &) { urlWhileOpen = probe->webView()->url(); };
+    fixture->prompts.whileOpen = [&](const PromptCall &) { urlWhileOpen = probe().webView()->url(); };
     click("intro");
 
-    const QList<PromptCall> calls = prompts->take();
+    const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         QCOMPARE(calls.first().title, message == "en" ? QString(" ") : QString("提示"));
         QCOMPARE(urlWhileOpen, QUrl("about:blank"));
     }
-    QCOMPARE(probe->webView()->url(), QUrl::fromLocalFile(FixtureTree::root() + "/vorla/" + page));
-    QCOMPARE(probe->webView()->geometry(), expectedPage(107));
-    QCOMPARE(probe->ui()->plainTextEdit->geometry(), QRect(0, 0, 0, 0));
-    QCOMPARE(probe->ui()->tabWidget->geometry(), QRect(0, 0, 0, 0));
-    QCOMPARE(probe->ui()->label_9->geometry(), QRect(0, 0, 0, 0));
-    QCOMPARE(probe->selectorPanel()->geometry(), panelAside);
+    QCOMPARE(probe().webView()->url(), QUrl::fromLocalFile(FixtureTree::root() + "/vorla/" + page));
+    QCOMPARE(probe().webView()->geometry(), expectedPage(107));
+    QCOMPARE(probe().ui()->plainTextEdit->geometry(), QRect(0, 0, 0, 0));
+    QCOMPARE(probe().ui()->tabWidget->geometry(), QRect(0, 0, 0, 0));
+    QCOMPARE(probe().ui()->label_9->geometry(), QRect(0, 0, 0, 0));
+    QCOMPARE(probe().selectorPanel()->geometry(), panelAside);
 }
 
 void TestNavigation::listChoice_data()
@@ -463,12 +458,12 @@ void TestNavigation::listChoice()
         chooseEnglish();
     click(sideButton);
 
-    QVERIFY(prompts->take().isEmpty());
-    QCOMPARE(probe->selectorPanel()->geometry(), panelOpen);
-    QVERIFY(probe->selectorPanel()->isVisible());
-    QCOMPARE(probe->selectorPanel()->findChild<QWidget *>("label_2")->geometry(), arrow);
+    QVERIFY(fixture->prompts.take().isEmpty());
+    QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
+    QVERIFY(probe().selectorPanel()->isVisible());
+    QCOMPARE(probe().selectorPanel()->findChild<QWidget *>("label_2")->geometry(), arrow);
     for (int n = 1; n <= 8; ++n) {
-        const QPushButton *entry = driver->position(n);
+        const QPushButton *entry = fixture->driver.position(n);
         const bool shown = n <= captions.size();
         QCOMPARE(entry->width() != 0, shown);
         QCOMPARE(entry->text(), shown ? captions.at(n - 1) : QString());

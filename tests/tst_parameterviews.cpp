@@ -123,8 +123,7 @@ QByteArray ParameterViewsTest::exported(int view)
     const QString path = outDir->filePath(QString("view%1.gcode").arg(view));
     prompts->fileAnswers = QStringList{path};
     page->clickArrow(view);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not written>");
+    return readFileBytes(path, "<not written>");
 }
 
 void ParameterViewsTest::listModelHandsOutIndexedCopies()

@@ -4,10 +4,13 @@
 #include <QTest>
 #include <QWebEngineView>
 
+#include <memory>
+
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
 #include "resizecases.h"
 #include "testsupport.h"
+#include "windowdriver.h"
 
 using ResizeCases::Rects;
 
@@ -30,46 +33,41 @@ private:
     void resizeCentral(int w, int h);
     void compareAll(const Rects &expected);
 
-    MainWindow *window = nullptr;
-    MainWindowProbe *probe = nullptr;
-    RecordingPrompts *prompts = nullptr;
+    MainWindowProbe &probe() const { return fixture->driver.probe; }
+
+    std::unique_ptr<ShownWindow> fixture;
 };
 
 void TestResize::init()
 {
     FixtureTree::clear();
     FixtureTree::write("chinese/mainInfo.htm", "<html><body>start</body></html>");
-    prompts = new RecordingPrompts;
-    window = new MainWindow;
-    probe = new MainWindowProbe(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.reset(new ShownWindow);
+    QVERIFY(fixture->show());
 }
 
 void TestResize::cleanup()
 {
-    delete probe;
-    delete window;
-    delete prompts;
+    fixture.reset();
 }
 
 QWidget *TestResize::widget(const QString &name) const
 {
     if (name == "selectorPanel")
-        return probe->selectorPanel();
+        return probe().selectorPanel();
     if (name == "webView")
-        return probe->webView();
-    return probe->ui()->centralWidget->findChild<QWidget *>(name);
+        return probe().webView();
+    return probe().ui()->centralWidget->findChild<QWidget *>(name);
 }
 
 void TestResize::resizeCentral(int w, int h)
 {
-    QWidget *central = probe->ui()->centralWidget;
-    const QSize chrome = window->size() - central->size();
-    window->resize(QSize(w, h) + chrome);
+    QWidget *central = probe().ui()->centralWidget;
+    const QSize chrome = fixture->window.size() - central->size();
+    fixture->window.resize(QSize(w, h) + chrome);
     QTRY_COMPARE(central->size(), QSize(w, h));
-    QCOMPARE(probe->centralWidth(), w);
-    QCOMPARE(probe->centralHeight(), h);
+    QCOMPARE(probe().centralWidth(), w);
+    QCOMPARE(probe().centralHeight(), h);
 }
 
 // Qt never makes a widget smaller than its minimum size (the save buttons
@@ -109,7 +107,7 @@ void TestResize::pages()
     // happens, then set the page state it starts from: the state the
     // formulas are given for the same case.
     resizeCentral(w + 37, h + 23);
-    probe->englishMode() = english;
+    probe().englishMode() = english;
     const Rects start = ResizeCases::with(ResizeCases::allCollapsed(), now);
     for (auto it = start.begin(); it != start.end(); ++it) {
         widget(it.key())->setGeometry(it.value());
@@ -125,8 +123,8 @@ void TestResize::pages()
 void TestResize::modulePageStaysBesidePanelWhileTheWindowGrows()
 {
     resizeCentral(1100, 800);
-    probe->selectorPanel()->setGeometry(160, 108, 180, 730);
-    probe->webView()->setGeometry(340, 107, 760, 720);
+    probe().selectorPanel()->setGeometry(160, 108, 180, 730);
+    probe().webView()->setGeometry(340, 107, 760, 720);
     for (int w = 1200; w <= 1500; w += 100) {
         resizeCentral(w, 800);
         compareAll({{"selectorPanel", {160, 108, 180, 730}}, {"webView", {340, 107, w - 340, 720}}});

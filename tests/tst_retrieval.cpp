@@ -8,16 +8,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 #include "mainwindow.h"
 #include "scratchmount.h"
+#include "slowsource.h"
 #include "testsupport.h"
 #include "windowdriver.h"
 
@@ -30,15 +27,12 @@ QString language(bool english)
 
 QByteArray readAll(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return readFileBytes(path, "<missing>");
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    QVERIFY(writeFileBytes(path, bytes));
 }
 
 // Every package file holds its own path, so a copy of the wrong one shows.
@@ -80,51 +74,6 @@ private:
     QTimer timer;
 };
 
-// A named pipe fed slowly by a thread: a source whose copy takes as long
-// as the test likes.
-class SlowSource
-{
-public:
-    explicit SlowSource(const QString &path)
-        : path(path)
-    {
-        ok = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-        if (ok)
-            writer = std::thread([this] { feed(); });
-    }
-    ~SlowSource()
-    {
-        stop = true;
-        if (writer.joinable())
-            writer.join();
-    }
-
-    bool ok = false;
-
-private:
-    void feed()
-    {
-        const QByteArray name = QFile::encodeName(path);
-        int fd = -1;
-        while (!stop && (fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK)) < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const QByteArray block(4096, 'x');
-        // About 400 KiB a second for at most 20 seconds; the reader closing
-        // ends it early (the write fails with EPIPE).
-        for (int i = 0; !stop && fd >= 0 && i < 2000; ++i) {
-            if (::write(fd, block.constData(), block.size()) < 0 && errno != EAGAIN)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-
-    QString path;
-    std::atomic<bool> stop{false};
-    std::thread writer;
-};
-
 } // namespace
 
 class TestRetrieval : public QObject
@@ -149,11 +98,9 @@ private:
     void openFirmwarePage();
     QString source() const { return probe().getFolder15() + "firmware.bin"; }
     QStringList entriesOf(const QString &folder) const;
-    MainWindowProbe &probe() const { return driver->probe; }
+    MainWindowProbe &probe() const { return fixture->driver.probe; }
 
-    RecordingPrompts *prompts = nullptr;
-    MainWindow *window = nullptr;
-    WindowDriver *driver = nullptr;
+    std::unique_ptr<ShownWindow> fixture;
     QTemporaryDir *work = nullptr;
     std::unique_ptr<ScratchMount> mount; // a file system this test mounted
 };
@@ -185,18 +132,13 @@ void TestRetrieval::init()
 {
     work = new QTemporaryDir;
     QVERIFY(work->isValid());
-    prompts = new RecordingPrompts;
-    window = new MainWindow;
-    driver = new WindowDriver(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.reset(new ShownWindow);
+    QVERIFY(fixture->show());
 }
 
 void TestRetrieval::cleanup()
 {
-    delete driver;
-    delete window;
-    delete prompts;
+    fixture.reset();
     mount.reset();
     if (::geteuid() != 0)
         QFile::setPermissions(work->path() + "/readonly",
@@ -206,11 +148,11 @@ void TestRetrieval::cleanup()
 
 void TestRetrieval::openFirmwarePage()
 {
-    QVERIFY(driver->chooseBoard(2));
-    driver->openFirmwareList();
-    driver->clickPosition(2);
+    QVERIFY(fixture->driver.chooseBoard(2));
+    fixture->driver.openFirmwareList();
+    fixture->driver.clickPosition(2);
     QVERIFY(QFileInfo::exists(source()));
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
 }
 
 QStringList TestRetrieval::entriesOf(const QString &folder) const
@@ -256,23 +198,23 @@ void TestRetrieval::retrieve()
     QFETCH(QString, filter);
 
     if (english)
-        QVERIFY(driver->chooseLanguage(true));
-    QVERIFY(driver->chooseBoard(board));
+        QVERIFY(fixture->driver.chooseLanguage(true));
+    QVERIFY(fixture->driver.chooseBoard(board));
     if (screenUi)
-        driver->openScreenUiList();
+        fixture->driver.openScreenUiList();
     else
-        driver->openFirmwareList();
-    driver->clickPosition(choice);
-    QVERIFY(prompts->take().isEmpty());
+        fixture->driver.openFirmwareList();
+    fixture->driver.clickPosition(choice);
+    QVERIFY(fixture->prompts.take().isEmpty());
 
     const QString root = FixtureTree::root() + "/vorla/" + language(english) + "/";
     const QString packagePath = root + package;
     const QString destination = work->filePath("copy.bin");
-    prompts->fileAnswers = QStringList{packagePath, destination};
-    ProgressWatcher watcher(window, 0);
-    driver->click(button.toLatin1().constData());
+    fixture->prompts.fileAnswers = QStringList{packagePath, destination};
+    ProgressWatcher watcher(&fixture->window, 0);
+    fixture->driver.click(button.toLatin1().constData());
 
-    const QList<PromptCall> calls = prompts->take();
+    const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), 2);
     QCOMPARE(calls.at(0).kind, PromptCall::OpenFile);
     QCOMPARE(calls.at(0).title, QString("获取文件"));
@@ -285,7 +227,7 @@ void TestRetrieval::retrieve()
 
     QCOMPARE(readAll(destination), packageBytes(language(english) + "/" + package));
     QCOMPARE(entriesOf(work->path()), QStringList{"copy.bin"});
-    QVERIFY(window->statusBar()->currentMessage().contains(QDir::toNativeSeparators(destination)));
+    QVERIFY(fixture->window.statusBar()->currentMessage().contains(QDir::toNativeSeparators(destination)));
     // A copy this small never shows its progress dialog.
     QVERIFY(!watcher.seenVisible);
 }
@@ -296,12 +238,12 @@ void TestRetrieval::replacesAfterConfirmation()
     openFirmwarePage();
     const QString destination = work->filePath("firmware.bin");
     writeFile(destination, QByteArray(4096, 'o'));
-    prompts->fileAnswers = QStringList{source(), destination};
-    driver->click("pushButton_15");
+    fixture->prompts.fileAnswers = QStringList{source(), destination};
+    fixture->driver.click("pushButton_15");
 
     QCOMPARE(readAll(destination), readAll(source()));
     QCOMPARE(entriesOf(work->path()), QStringList{"firmware.bin"});
-    QCOMPARE(prompts->take().size(), 2);
+    QCOMPARE(fixture->prompts.take().size(), 2);
 }
 
 void TestRetrieval::failedCopy_data()
@@ -332,7 +274,7 @@ void TestRetrieval::failedCopy()
         // Copy a file of the test's own that vanishes while the save dialog is open.
         source = work->filePath("vanishing.bin");
         writeFile(source, "soon gone");
-        prompts->whileOpen = [source](const PromptCall &call) {
+        fixture->prompts.whileOpen = [source](const PromptCall &call) {
             if (call.kind == PromptCall::SaveFile)
                 QFile::remove(source);
         };
@@ -374,10 +316,10 @@ void TestRetrieval::failedCopy()
         hasOld = true;
     }
 
-    prompts->fileAnswers = QStringList{source, destination};
-    driver->click("pushButton_15");
+    fixture->prompts.fileAnswers = QStringList{source, destination};
+    fixture->driver.click("pushButton_15");
 
-    const QList<PromptCall> calls = prompts->take();
+    const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), 3);
     const PromptCall &box = calls.at(2);
     QCOMPARE(box.kind, PromptCall::Message);
@@ -385,7 +327,7 @@ void TestRetrieval::failedCopy()
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY2(box.text.contains(QDir::toNativeSeparators(destination)), qPrintable(box.text));
     QVERIFY2(box.text.contains(reason), qPrintable(box.text));
-    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    QVERIFY(fixture->window.statusBar()->currentMessage().isEmpty());
 
     const QString folder = QFileInfo(destination).path();
     if (hasOld) {
@@ -412,14 +354,14 @@ void TestRetrieval::cancelledDialog()
 
     openFirmwarePage();
     answers.replaceInStrings("source", source());
-    prompts->fileAnswers = answers;
-    driver->click("pushButton_15");
+    fixture->prompts.fileAnswers = answers;
+    fixture->driver.click("pushButton_15");
 
-    const QList<PromptCall> calls = prompts->take();
+    const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), dialogs);
     QCOMPARE(calls.last().kind, dialogs == 1 ? PromptCall::OpenFile : PromptCall::SaveFile);
     QVERIFY(entriesOf(work->path()).isEmpty());
-    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    QVERIFY(fixture->window.statusBar()->currentMessage().isEmpty());
 }
 
 // Cancelled halfway: no partial file, the old destination as it was.
@@ -433,20 +375,20 @@ void TestRetrieval::cancelledLargeCopy()
     const QByteArray old = "old destination\n";
     writeFile(destination, old);
 
-    ProgressWatcher watcher(window, 0);
+    ProgressWatcher watcher(&fixture->window, 0);
     watcher.onDialog = [](QProgressDialog *dialog) {
         dialog->cancel();
         return true;
     };
-    prompts->fileAnswers = QStringList{source, destination};
-    driver->click("pushButton_15");
+    fixture->prompts.fileAnswers = QStringList{source, destination};
+    fixture->driver.click("pushButton_15");
 
     QCOMPARE(watcher.ticksWithDialog, 1);
     QCOMPARE(readAll(destination), old);
     QCOMPARE(entriesOf(work->filePath("out")), QStringList{"copy.bin"});
-    QCOMPARE(prompts->take().size(), 2);
-    QVERIFY(window->statusBar()->currentMessage().isEmpty());
-    QVERIFY(!window->findChild<QProgressDialog *>());
+    QCOMPARE(fixture->prompts.take().size(), 2);
+    QVERIFY(fixture->window.statusBar()->currentMessage().isEmpty());
+    QVERIFY(!fixture->window.findChild<QProgressDialog *>());
 }
 
 // A copy that takes its time shows the dialog, keeps events flowing, and
@@ -462,7 +404,7 @@ void TestRetrieval::slowCopyShowsACancellableDialog()
 
     // Cancel only after the shown dialog has lived through a few rounds of
     // event processing.
-    ProgressWatcher watcher(window, 20);
+    ProgressWatcher watcher(&fixture->window, 20);
     int ticksShown = 0;
     watcher.onDialog = [&](QProgressDialog *dialog) {
         if (!dialog->isVisible() || ++ticksShown < 3)
@@ -473,13 +415,13 @@ void TestRetrieval::slowCopyShowsACancellableDialog()
         QTest::mouseClick(cancel, Qt::LeftButton);
         return true;
     };
-    prompts->fileAnswers = QStringList{source, destination};
-    driver->click("pushButton_15");
+    fixture->prompts.fileAnswers = QStringList{source, destination};
+    fixture->driver.click("pushButton_15");
 
     QVERIFY(ticksShown >= 3);
     QVERIFY(!QFileInfo::exists(destination));
     QVERIFY(entriesOf(work->filePath("out")).isEmpty());
-    QCOMPARE(prompts->take().size(), 2);
+    QCOMPARE(fixture->prompts.take().size(), 2);
 }
 
 VORLA_TEST_MAIN(TestRetrieval)

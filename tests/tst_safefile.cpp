@@ -8,6 +8,7 @@
 
 #include "safefile.h"
 #include "scratchmount.h"
+#include "testsupport.h"
 
 #define REQUIRE_MOUNT(mount)                                                                       \
     if (!(mount).isMounted())                                                                      \
@@ -20,15 +21,12 @@ static QStringList entries(const QTemporaryDir &dir)
 
 static QByteArray fileContent(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return readFileBytes(path, "<unreadable>");
 }
 
 static void createFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), qint64(content.size()));
+    QVERIFY(writeFileBytes(path, content));
 }
 
 // Varied bytes, so that a chunk written twice or out of order shows.

@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QWebEngineView>
 
+#include <memory>
+
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "windowdriver.h"
@@ -51,17 +53,15 @@ private slots:
 
 private:
     void search(const QString &text);
-    void openPage() { driver->click("pushButton_13"); }
+    void openPage() { fixture->driver.click("pushButton_13"); }
     // Start of the selection, or -1 without one.
     int selected() const;
     void expectNotFound(const QString &text);
     void openFirmwarePage();
     QPlainTextEdit *edit() const { return probe().ui()->plainTextEdit; }
-    MainWindowProbe &probe() const { return driver->probe; }
+    MainWindowProbe &probe() const { return fixture->driver.probe; }
 
-    RecordingPrompts *prompts = nullptr;
-    MainWindow *window = nullptr;
-    WindowDriver *driver = nullptr;
+    std::unique_ptr<ShownWindow> fixture;
 };
 
 void TestSearch::initTestCase()
@@ -79,25 +79,20 @@ void TestSearch::init()
 {
     writeCases(false, threeTimes);
     writeCases(true, "english ab Ab AB\n");
-    prompts = new RecordingPrompts;
-    window = new MainWindow;
-    driver = new WindowDriver(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.reset(new ShownWindow);
+    QVERIFY(fixture->show());
 }
 
 void TestSearch::cleanup()
 {
-    delete driver;
-    delete window;
-    delete prompts;
+    fixture.reset();
 }
 
 void TestSearch::search(const QString &text)
 {
     probe().ui()->lineEdit->clear();
     QTest::keyClicks(probe().ui()->lineEdit, text);
-    driver->click("pushButton");
+    fixture->driver.click("pushButton");
 }
 
 int TestSearch::selected() const
@@ -108,7 +103,7 @@ int TestSearch::selected() const
 
 void TestSearch::expectNotFound(const QString &text)
 {
-    const QList<PromptCall> calls = prompts->take();
+    const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().icon, QMessageBox::Warning);
     QCOMPARE(calls.first().title, QString("查找"));
@@ -118,9 +113,9 @@ void TestSearch::expectNotFound(const QString &text)
 
 void TestSearch::openFirmwarePage()
 {
-    QVERIFY(driver->chooseBoard(2));
-    driver->openFirmwareList();
-    driver->clickPosition(1);
+    QVERIFY(fixture->driver.chooseBoard(2));
+    fixture->driver.openFirmwareList();
+    fixture->driver.clickPosition(1);
     QVERIFY(probe().ui()->pushButton_15->width() > 0);
 }
 
@@ -142,7 +137,7 @@ void TestSearch::problemCasesPage()
 
     writeCases(english, file);
     if (english)
-        QVERIFY(driver->chooseLanguage(true));
+        QVERIFY(fixture->driver.chooseLanguage(true));
     openFirmwarePage();
     // Left from earlier pages.
     probe().webView()->setGeometry(160, 97, 800, 600);
@@ -151,7 +146,7 @@ void TestSearch::problemCasesPage()
     openPage();
 
     const Ui::MainWindow *ui = probe().ui();
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
     QCOMPARE(edit()->toPlainText(), shown);
     QCOMPARE(edit()->document()->blockCount(), shown.count('\n') + 1);
     QVERIFY(edit()->isReadOnly());
@@ -168,7 +163,7 @@ void TestSearch::problemCasesPage()
             && probe().modulePanelClosed());
     QCOMPARE(ui->pushButton_6->styleSheet(), normalLooks[0]);
     for (int n = 1; n <= 8; ++n)
-        QCOMPARE(driver->position(n)->styleSheet(), QString("QPushButton {}"));
+        QCOMPARE(fixture->driver.position(n)->styleSheet(), QString("QPushButton {}"));
     // The first search starts at the end.
     QCOMPARE(edit()->textCursor().position(), edit()->document()->characterCount() - 1);
 }
@@ -177,7 +172,7 @@ void TestSearch::missingProblemCases()
 {
     QVERIFY(QFile::remove(FixtureTree::root() + "/vorla/chinese/question/ques.txt"));
     openPage();
-    const QList<PromptCall> calls = prompts->take();
+    const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().title, QString("Warnning"));
     QCOMPARE(calls.first().text, QString("can't open"));
@@ -187,7 +182,7 @@ void TestSearch::missingProblemCases()
 
 void TestSearch::pressedLook()
 {
-    QPushButton *button = driver->button("pushButton_13");
+    QPushButton *button = fixture->driver.button("pushButton_13");
     QTest::mousePress(button, Qt::LeftButton);
     QCOMPARE(button->styleSheet(),
              QString("QPushButton {border-image: url(:/Images/Image/question.png);background-color: rgb(0,0,0) }"));
@@ -207,7 +202,7 @@ void TestSearch::walksBackwardsThroughThreeOccurrences()
     edit()->setPalette(palette);
 
     search("ab");
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
     QCOMPARE(selected(), 15);
     QCOMPARE(edit()->textCursor().selectedText(), QString("AB"));
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -216,15 +211,15 @@ void TestSearch::walksBackwardsThroughThreeOccurrences()
         QCOMPARE(brush.style(), Qt::SolidPattern);
     }
 
-    driver->click("pushButton");
+    fixture->driver.click("pushButton");
     QCOMPARE(selected(), 9);
     QCOMPARE(edit()->textCursor().selectedText(), QString("Ab"));
-    driver->click("pushButton");
+    fixture->driver.click("pushButton");
     QCOMPARE(selected(), 3);
     QCOMPARE(edit()->textCursor().selectedText(), QString("ab"));
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
 
-    driver->click("pushButton");
+    fixture->driver.click("pushButton");
     expectNotFound("ab");
     QCOMPARE(selected(), 3);
     QCOMPARE(edit()->textCursor().selectedText(), QString("ab"));
@@ -256,7 +251,7 @@ void TestSearch::searchBeforeThePageWasOpened()
     QFETCH(QString, text);
 
     if (english)
-        QVERIFY(driver->chooseLanguage(true));
+        QVERIFY(fixture->driver.chooseLanguage(true));
     search(text);
     expectNotFound(text);
     QCOMPARE(edit()->geometry(), collapsed);
@@ -270,10 +265,10 @@ void TestSearch::trailingBlankIsSearchedFor()
     search("ab ");
     QCOMPARE(selected(), 9);
     QCOMPARE(edit()->textCursor().selectedText(), QString("Ab "));
-    driver->click("pushButton");
+    fixture->driver.click("pushButton");
     QCOMPARE(selected(), 3);
-    QVERIFY(prompts->take().isEmpty());
-    driver->click("pushButton");
+    QVERIFY(fixture->prompts.take().isEmpty());
+    fixture->driver.click("pushButton");
     expectNotFound("ab ");
 }
 
@@ -281,17 +276,17 @@ void TestSearch::reopeningStartsAtTheEndAgain()
 {
     openPage();
     search("ab");
-    driver->click("pushButton");
-    driver->click("pushButton");
+    fixture->driver.click("pushButton");
+    fixture->driver.click("pushButton");
     QCOMPARE(selected(), 3);
 
     // Read again from the file, not kept from before.
     writeCases(false, "AB then ab, Ab\n");
     openPage();
     QCOMPARE(edit()->toPlainText(), QString("AB then ab, Ab\n"));
-    driver->click("pushButton");
+    fixture->driver.click("pushButton");
     QCOMPARE(selected(), 12);
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
 }
 
 void TestSearch::searchClosesTheOtherPages()
@@ -313,12 +308,12 @@ void TestSearch::searchClosesTheOtherPages()
     QCOMPARE(ui->pushButton_8->styleSheet(), normalLooks[1]);
     QCOMPARE(ui->pushButton_9->styleSheet(), normalLooks[2]);
     for (int n = 1; n <= 8; ++n)
-        QCOMPARE(driver->position(n)->styleSheet(), QString("QPushButton {}"));
+        QCOMPARE(fixture->driver.position(n)->styleSheet(), QString("QPushButton {}"));
     // The notes browser is left where it was.
     QVERIFY(ui->textBrowser_2->width() > 0);
 
     // The next click on the firmware button opens its list again.
-    driver->openFirmwareList();
+    fixture->driver.openFirmwareList();
     QCOMPARE(probe().selectorPanel()->geometry(), QRect(160, 108, 180, 730));
 }
 
@@ -328,7 +323,7 @@ void TestSearch::enterDoesNotSearch()
     QTest::keyClicks(probe().ui()->lineEdit, "ab");
     QTest::keyClick(probe().ui()->lineEdit, Qt::Key_Return);
     QCOMPARE(selected(), -1);
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
 }
 
 VORLA_TEST_MAIN(TestSearch)

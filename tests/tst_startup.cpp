@@ -226,10 +226,7 @@ void StartupTest::applicationFolderWithBlanksAndChineseCharacters()
     QVERIFY(QDir().mkpath(folder + "/data/vorla/chinese"));
     const QString program = folder + "/client";
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    QFile page(folder + "/data/vorla/chinese/mainInfo.htm");
-    QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write(startPage("空格 与 中文"));
-    page.close();
+    QVERIFY(writeFileBytes(folder + "/data/vorla/chinese/mainInfo.htm", startPage("空格 与 中文")));
 
     QProcess client;
     client.start(program, {"--as-client"});

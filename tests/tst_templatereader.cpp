@@ -4,6 +4,7 @@
 #include <QTextCodec>
 
 #include "templatereader.h"
+#include "testsupport.h"
 
 class TemplateReaderTest : public QObject
 {
@@ -141,14 +142,12 @@ void TemplateReaderTest::parseBytes()
 void TemplateReaderTest::readFileReadsTheFile()
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath("Delta-Kossel.gcode"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QTextCodec::codecForName("GB18030")->fromUnicode(
-            QString::fromUtf8(";温度\r\nM104 S&200\r\n")));
-    file.close();
+    const QString path = dir.filePath("Delta-Kossel.gcode");
+    QVERIFY(writeFileBytes(path, QTextCodec::codecForName("GB18030")->fromUnicode(
+                                         QString::fromUtf8(";温度\r\nM104 S&200\r\n"))));
 
     ParameterTemplate result;
-    QCOMPARE(TemplateReader::readFile(file.fileName(), &result), TemplateReader::ReadStatus::Read);
+    QCOMPARE(TemplateReader::readFile(path, &result), TemplateReader::ReadStatus::Read);
     QCOMPARE(result.texts, (QStringList{QString::fromUtf8(";温度\r\n"), "M104 S"}));
     QCOMPARE(result.values, QStringList{"200"});
     QCOMPARE(result.flags, QStringList{"false"});

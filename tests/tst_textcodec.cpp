@@ -4,6 +4,7 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include "testsupport.h"
 #include "textcodec.h"
 
 // ";温度" in each encoding, written out by hand.
@@ -180,13 +181,11 @@ void TextCodecTest::joinLines()
 void TextCodecTest::readFile()
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath("info.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\xef\xbb\xbf") + sampleUtf8 + "\r\n");
-    file.close();
+    const QString path = dir.filePath("info.txt");
+    QVERIFY(writeFileBytes(path, QByteArray("\xef\xbb\xbf") + sampleUtf8 + "\r\n"));
 
     DecodedText decoded;
-    QVERIFY(TextCodec::readFile(file.fileName(), &decoded));
+    QVERIFY(TextCodec::readFile(path, &decoded));
     QCOMPARE(decoded.text, sample + "\r\n");
     QCOMPARE(decoded.codec, QByteArray("UTF-8"));
 }

@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QWebEngineView>
 
+#include <memory>
+
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "weblinkconfig.h"
@@ -55,12 +57,10 @@ private slots:
 
 private:
     QRect startPageRect() const;
-    MainWindowProbe &probe() const { return driver->probe; }
+    MainWindowProbe &probe() const { return fixture->driver.probe; }
 
     UrlCatcher catcher;
-    RecordingPrompts *prompts = nullptr;
-    MainWindow *window = nullptr;
-    WindowDriver *driver = nullptr;
+    std::unique_ptr<ShownWindow> fixture;
 };
 
 void TestWebLinks::initTestCase()
@@ -86,18 +86,13 @@ void TestWebLinks::cleanupTestCase()
 void TestWebLinks::init()
 {
     catcher.opened.clear();
-    prompts = new RecordingPrompts;
-    window = new MainWindow;
-    driver = new WindowDriver(*window);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    fixture.reset(new ShownWindow);
+    QVERIFY(fixture->show());
 }
 
 void TestWebLinks::cleanup()
 {
-    delete driver;
-    delete window;
-    delete prompts;
+    fixture.reset();
 }
 
 QRect TestWebLinks::startPageRect() const
@@ -149,17 +144,17 @@ void TestWebLinks::opensAddressAndStartPage()
     QFETCH(QString, address);
 
     if (english)
-        QVERIFY(driver->chooseLanguage(true));
-    QVERIFY(driver->chooseBoard(2));
+        QVERIFY(fixture->driver.chooseLanguage(true));
+    QVERIFY(fixture->driver.chooseBoard(2));
     // Another page in the view, placed elsewhere.
     probe().webView()->setGeometry(340, 107, 500, 500);
-    driver->click(button.toLatin1().constData());
+    fixture->driver.click(button.toLatin1().constData());
 
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(address)});
     const QString root = FixtureTree::root() + "/vorla/" + (english ? "english" : "chinese") + "/";
     QCOMPARE(probe().webView()->url(), QUrl::fromLocalFile(root + "mainInfo.htm"));
     QCOMPARE(probe().webView()->geometry(), startPageRect());
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->prompts.take().isEmpty());
 }
 
 void TestWebLinks::panelAfterALink_data()
@@ -186,27 +181,27 @@ void TestWebLinks::panelAfterALink()
     QFETCH(bool, panelLooksReset);
     QFETCH(bool, parametersCollapsed);
 
-    QVERIFY(driver->chooseBoard(2));
-    driver->openFirmwareList();
-    driver->clickPosition(1);
-    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(fixture->driver.chooseBoard(2));
+    fixture->driver.openFirmwareList();
+    fixture->driver.clickPosition(1);
+    QVERIFY(fixture->prompts.take().isEmpty());
     probe().ui()->tabWidget->setGeometry(160, 100, 600, 600);
-    driver->click(button.toLatin1().constData());
+    fixture->driver.click(button.toLatin1().constData());
 
     QCOMPARE(probe().selectorPanel()->geometry(), panel);
     QCOMPARE(probe().firmwarePanelClosed(), !listStaysMarkedOpen);
     QCOMPARE(probe().ui()->pushButton_6->styleSheet(), firmwareNormal);
-    QCOMPARE(driver->position(1)->styleSheet(),
+    QCOMPARE(fixture->driver.position(1)->styleSheet(),
              panelLooksReset ? QString("QPushButton {}") : selectedLook);
     QCOMPARE(probe().ui()->tabWidget->geometry() == collapsed, parametersCollapsed);
 
-    driver->openFirmwareList();
+    fixture->driver.openFirmwareList();
     if (listStaysMarkedOpen) {
         QCOMPARE(probe().selectorPanel()->geometry(), panelClosedInPlace);
         QCOMPARE(probe().webView()->geometry(), collapsed);
         QCOMPARE(probe().ui()->textBrowser_2->geometry(), collapsed);
         QVERIFY(probe().firmwarePanelClosed());
-        driver->openFirmwareList();
+        fixture->driver.openFirmwareList();
     }
     QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
     QVERIFY(!probe().firmwarePanelClosed());
@@ -215,16 +210,16 @@ void TestWebLinks::panelAfterALink()
 // Collapsed, not just covered by the web view.
 void TestWebLinks::updateLeavesOnlyTheStartPage()
 {
-    QVERIFY(driver->chooseBoard(2));
-    driver->openFirmwareList();
-    driver->clickPosition(2);
+    QVERIFY(fixture->driver.chooseBoard(2));
+    fixture->driver.openFirmwareList();
+    fixture->driver.clickPosition(2);
     const Ui::MainWindow *ui = probe().ui();
     ui->plainTextEdit->setGeometry(160, 100, 600, 600);
     ui->tabWidget->setGeometry(160, 100, 600, 600);
     ui->label_9->setGeometry(300, 300, 800, 490);
     ui->pushButton_17->setGeometry(300, 300, 95, 52);
     ui->pushButton_18->setGeometry(400, 300, 95, 52);
-    driver->click("pushButton_3");
+    fixture->driver.click("pushButton_3");
 
     const QList<QWidget *> pages = {ui->textBrowser_2, ui->pushButton_15, ui->pushButton_17,
                                     ui->pushButton_18,  ui->plainTextEdit, ui->tabWidget,

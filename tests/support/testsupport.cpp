@@ -94,6 +94,18 @@ void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutM
     timer->start();
 }
 
+QByteArray readFileBytes(const QString &path, const QByteArray &unreadable)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : unreadable;
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QString FixtureTree::root()
 {
     return QCoreApplication::applicationDirPath() + "/data";
@@ -120,7 +132,6 @@ void FixtureTree::write(const QString &relativePath, const QByteArray &bytes)
         qFatal("the sample tree is read-only; clear() before writing fixtures");
     const QString path = root() + "/vorla/" + relativePath;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!writeFileBytes(path, bytes))
         qFatal("cannot write fixture %s", qPrintable(path));
 }

@@ -71,6 +71,11 @@ private:
 // dialog) from inside its event loop, e.g. to read it and click a button.
 void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutMs = 20000);
 
+// The whole file, or `unreadable` when it cannot be opened.
+QByteArray readFileBytes(const QString &path, const QByteArray &unreadable = QByteArray());
+// Creates or replaces the file; false unless every byte was written.
+bool writeFileBytes(const QString &path, const QByteArray &bytes);
+
 // The data tree beside the running test executable: appDir + "/data".
 namespace FixtureTree {
 QString root();

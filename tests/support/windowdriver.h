@@ -6,6 +6,7 @@
 
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
+#include "testsupport.h"
 #include "ui_mainwindow.h"
 #include "window.h"
 
@@ -59,6 +60,22 @@ public:
     void openModuleList() { click("pushButton_9"); }
 
     MainWindowProbe probe;
+};
+
+// A main window for one test function. The prompts are recorded from before
+// the window exists until after it is gone (members end in reverse order).
+struct ShownWindow
+{
+    // Shows the window and waits until the display has drawn it.
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    RecordingPrompts prompts;
+    MainWindow window;
+    WindowDriver driver{window};
 };
 
 #endif // WINDOWDRIVER_H
