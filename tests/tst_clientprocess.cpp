@@ -53,25 +53,21 @@ bool writeTree(const QString &root)
 class Display
 {
 public:
-    ~Display()
-    {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            server.waitForFinished(5000);
-        }
-    }
+    ~Display() { stopServer(); }
 
+    // A server can report a display it does not serve after all (a busy
+    // machine, a stale server of another run): it is tried a few times, and
+    // only one that answers a client counts.
     bool start(const QString &screenFolder)
     {
-        // The server writes its display number once it accepts clients.
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-fbdir",
-                              screenFolder, "-nolisten", "tcp"});
-        if (!server.waitForStarted()
-            || !QTest::qWaitFor([this] { return server.canReadLine(); }, 20000))
-            return false;
-        name = ":" + QString::fromLatin1(server.readLine()).trimmed();
-        screen.setFileName(screenFolder + "/Xvfb_screen0");
-        return screen.open(QIODevice::ReadOnly) && readLayout();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (startServer(screenFolder) && answers()) {
+                screen.setFileName(screenFolder + "/Xvfb_screen0");
+                return screen.open(QIODevice::ReadOnly) && readLayout();
+            }
+            stopServer();
+        }
+        return false;
     }
 
     QProcessEnvironment environment() const
@@ -151,6 +147,32 @@ public:
     QString name;
 
 private:
+    bool startServer(const QString &screenFolder)
+    {
+        // The server writes its display number once it accepts clients.
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-fbdir",
+                              screenFolder, "-nolisten", "tcp"});
+        if (!server.waitForStarted()
+            || !QTest::qWaitFor([this] { return server.canReadLine(); }, 20000))
+            return false;
+        name = ":" + QString::fromLatin1(server.readLine()).trimmed();
+        return true;
+    }
+
+    bool answers() const
+    {
+        return QTest::qWaitFor([this] { return xdotool({"getdisplaygeometry"}, nullptr, 5000); },
+                               10000);
+    }
+
+    void stopServer()
+    {
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();
+            server.waitForFinished(5000);
+        }
+    }
+
     // The screen file is an X window dump: a big-endian header, the colour
     // table, then 32-bit pixels line by line.
     bool readLayout()

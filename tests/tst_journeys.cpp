@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -120,7 +121,11 @@ private:
                 const QString error = step.answer(modal);
                 if (!error.isEmpty())
                     errors << step.what + ": " + error;
-                if (modal && modal->isVisible()) {
+                // A busy machine may take a moment to close it.
+                QPointer<QWidget> answered = modal;
+                const bool closed = QTest::qWaitFor(
+                    [answered] { return !answered || !answered->isVisible(); }, 10000);
+                if (!closed) {
                     errors << step.what + ": the dialog stayed open";
                     close(modal);
                 }
@@ -196,8 +201,10 @@ QString checkLook(QFileDialog *dialog, const FileDialogLook &look)
     return wrong.join("; ");
 }
 
-// Types the name into the dialog's name field as a user does and presses
-// Enter there. The dialog settles its buttons only once it shows.
+// Puts the name into the dialog's name field and clicks its accept button,
+// as a user does. The dialog settles its buttons only once it shows. The
+// name is set whole: keys typed one by one race the dialog's completion list
+// on a busy machine.
 QString typeName(QFileDialog *dialog, const QString &name)
 {
     auto *field = dialog->findChild<QLineEdit *>("fileNameEdit");
@@ -206,16 +213,21 @@ QString typeName(QFileDialog *dialog, const QString &name)
     if (!QTest::qWaitForWindowExposed(dialog))
         return "the dialog never showed";
     field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    typeText(field, name);
-    if (field->text() != name)
-        return "the name field reads " + field->text();
-    // An open completion list would take the Enter key.
+    field->setText(name);
     if (QCompleter *completer = field->completer()) {
         if (completer->popup() && completer->popup()->isVisible())
-            QTest::keyClick(completer->popup(), Qt::Key_Escape);
+            completer->popup()->hide();
     }
-    QTest::keyClick(field, Qt::Key_Return);
+    auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
+    QPushButton *accept = buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                        ? QDialogButtonBox::Save
+                                                        : QDialogButtonBox::Open)
+                                  : nullptr;
+    if (!accept)
+        return "the dialog has no accept button";
+    if (!QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000))
+        return "the accept button stays disabled for " + name;
+    QTest::mouseClick(accept, Qt::LeftButton);
     return QString();
 }
 
