@@ -76,10 +76,6 @@ QByteArray largeTemplate()
 
 const QByteArray secondTemplate = ";X\r\n~M400 T&3\r\n;Y\r\nM500 S&2\r\n";
 
-const char *const panelPositions[] = {"pushButton_2", "pushButton_3", "pushButton_4",
-                                      "pushButton_5", "pushButton_6", "pushButton",
-                                      "pushButton_7", "pushButton_8"};
-
 } // namespace
 
 class FaultsTest : public QObject
@@ -113,11 +109,7 @@ private:
     // to destination; the prompts answer with it.
     void write(const QString &operation, const QString &destination);
     QByteArray expected(const QString &operation) const;
-    QPushButton *panelButton(int position) const
-    {
-        return page->probe.selectorPanel()->findChild<QPushButton *>(panelPositions[position - 1]);
-    }
-    void click(const char *name) { QTest::mouseClick(page->windowButton(name), Qt::LeftButton); }
+    void click(const char *name) { QTest::mouseClick(page->button(name), Qt::LeftButton); }
     QString packagePath() const
     {
         return FixtureTree::root() + "/vorla/chinese/VorLaM/firmware/3.5/package.bin";
@@ -188,7 +180,7 @@ bool FaultsTest::openFirmware()
     if (!page->showWindow() || !page->chooseBoard(2))
         return false;
     click("pushButton_6");
-    QTest::mouseClick(panelButton(2), Qt::LeftButton);
+    QTest::mouseClick(page->position(2), Qt::LeftButton);
     return page->probe.ui()->pushButton_15->width() > 0;
 }
 
@@ -463,7 +455,7 @@ void FaultsTest::missingData()
     QCOMPARE(page->view(1)->status(), QQuickWidget::Ready);
 
     click("pushButton_6");
-    QTest::mouseClick(panelButton(2), Qt::LeftButton);
+    QTest::mouseClick(page->position(2), Qt::LeftButton);
     QVERIFY(page->probe.ui()->textBrowser_2->width() > 0);
     QVERIFY(page->probe.ui()->pushButton_15->width() > 0);
     click("pushButton_15"); // no answer: the open dialog is cancelled
@@ -472,12 +464,12 @@ void FaultsTest::missingData()
     QCOMPARE(calls.last().dir, root + "VorLaM/firmware/3.5/");
 
     click("pushButton_8");
-    QTest::mouseClick(panelButton(1), Qt::LeftButton);
+    QTest::mouseClick(page->position(1), Qt::LeftButton);
     QVERIFY(page->probe.ui()->label_9->width() > 0);
     QVERIFY(page->probe.ui()->pushButton_17->width() > 0);
 
     click("pushButton_9");
-    QTest::mouseClick(panelButton(3), Qt::LeftButton);
+    QTest::mouseClick(page->position(3), Qt::LeftButton);
     QCOMPARE(web->url(), QUrl::fromLocalFile(root + "VorLaM/model/WIFI/info.htm"));
     QVERIFY(web->width() > 0);
 

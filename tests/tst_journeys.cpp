@@ -275,10 +275,6 @@ void dropClientTrace(QtMsgType type, const QMessageLogContext &context, const QS
 }
 
 // Panel positions 1 … 8.
-const char *const panelPositions[] = {"pushButton_2", "pushButton_3", "pushButton_4",
-                                      "pushButton_5", "pushButton_6", "pushButton",
-                                      "pushButton_7", "pushButton_8"};
-
 QString languageFolder(bool english)
 {
     return english ? "english" : "chinese";
@@ -311,11 +307,7 @@ private:
     {
         return FixtureTree::root() + "/vorla/" + languageFolder(english) + "/" + relative;
     }
-    QPushButton *button(const char *name) const { return page->windowButton(name); }
-    QPushButton *panelButton(int position) const
-    {
-        return page->probe.selectorPanel()->findChild<QPushButton *>(panelPositions[position - 1]);
-    }
+    QPushButton *button(const char *name) const { return page->button(name); }
     bool click(QPushButton *pushButton)
     {
         if (!pushButton || pushButton->width() == 0 || pushButton->height() == 0)
@@ -461,8 +453,8 @@ void JourneysTest::firmwarePackage()
 {
     QVERIFY(start(false, 2));
     QVERIFY(click(button("pushButton_6")));
-    QCOMPARE(panelButton(2)->text(), QString("3.5英寸屏幕"));
-    QVERIFY(click(panelButton(2)));
+    QCOMPARE(page->position(2)->text(), QString("3.5英寸屏幕"));
+    QVERIFY(click(page->position(2)));
 
     const QString notes = QString::fromUtf8(readFileBytes(tree(false, "VorLaM/firmware/info.txt")));
     QCOMPARE(page->probe.ui()->textBrowser_2->toPlainText(),
@@ -520,7 +512,7 @@ void JourneysTest::screenUiPackage()
     QFETCH(bool, replace);
     QVERIFY(start(englishTexts, board));
     QVERIFY(click(button("pushButton_8")));
-    QVERIFY(click(panelButton(choice)));
+    QVERIFY(click(page->position(choice)));
     QCOMPARE(page->probe.ui()->label_9->styleSheet(),
              "border-image: url(:/Images/Image/" + picture + ");");
 
@@ -581,7 +573,7 @@ void JourneysTest::modulePage()
     QWebEngineView *web = page->probe.webView();
     QSignalSpy loads(web, &QWebEngineView::loadFinished);
     QVERIFY(click(button("pushButton_9")));
-    QVERIFY(click(panelButton(choice)));
+    QVERIFY(click(page->position(choice)));
 
     const QString file = tree(english, pagePath);
     QCOMPARE(web->url(), QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));

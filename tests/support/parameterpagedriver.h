@@ -10,36 +10,20 @@
 #include <QTest>
 
 #include "mainwindow.h"
-#include "mainwindowprobe.h"
 #include "ui_mainwindow.h"
-#include "window.h"
+#include "windowdriver.h"
 
 // Drives the machine-parameters page of a real window as a user does: the
 // board by the board button and the selector panel, the page by its side
 // button, and the two declarative views by mouse and key events sent to each
 // view's own window at the item's scene position.
-class ParameterPageDriver
+class ParameterPageDriver : public WindowDriver
 {
 public:
     explicit ParameterPageDriver(MainWindow &window)
-        : window(window)
-        , probe(window)
+        : WindowDriver(window)
+        , window(window)
     {
-    }
-
-    // Panel button of board 1 … 7 in the board list (the pro X entries stand
-    // (446) above (407)).
-    static const char *panelButton(int board)
-    {
-        static const char *const names[] = {"pushButton_2", "pushButton_3", "pushButton_4",
-                                            "pushButton_5", "pushButton_6", "pushButton_7",
-                                            "pushButton"};
-        return names[board - 1];
-    }
-
-    QPushButton *windowButton(const char *name) const
-    {
-        return window.findChild<QPushButton *>(name);
     }
 
     // An active window lets a click give a text field the keyboard focus.
@@ -50,39 +34,13 @@ public:
         return QTest::qWaitForWindowActive(&window);
     }
 
-    // The language button, then "中文" or "English" in the panel.
-    bool chooseLanguage(bool english)
-    {
-        QTest::mouseClick(windowButton("pushButton_7"), Qt::LeftButton);
-        auto *choice = probe.selectorPanel()->findChild<QPushButton *>(english ? "pushButton_3"
-                                                                               : "pushButton_2");
-        if (!choice)
-            return false;
-        QTest::mouseClick(choice, Qt::LeftButton);
-        return probe.englishMode() == english;
-    }
-
-    // False when a button is missing or the board was not taken.
-    bool chooseBoard(int board)
-    {
-        QPushButton *boardButton = windowButton("pushButton_2");
-        if (!boardButton)
-            return false;
-        QTest::mouseClick(boardButton, Qt::LeftButton);
-        auto *choice = probe.selectorPanel()->findChild<QPushButton *>(panelButton(board));
-        if (!choice)
-            return false;
-        QTest::mouseClick(choice, Qt::LeftButton);
-        return probe.selectedBoard() == board;
-    }
-
-    void openPage() { QTest::mouseClick(windowButton("pushButton_5"), Qt::LeftButton); }
+    void openPage() { QTest::mouseClick(button("pushButton_5"), Qt::LeftButton); }
 
     // The export arrow of a view's tab.
     void clickArrow(int number)
     {
         showTab(number);
-        QTest::mouseClick(windowButton(number == 1 ? "pushButton_10" : "pushButton_16"),
+        QTest::mouseClick(button(number == 1 ? "pushButton_10" : "pushButton_16"),
                           Qt::LeftButton);
     }
 
@@ -172,7 +130,6 @@ public:
     }
 
     MainWindow &window;
-    MainWindowProbe probe;
 };
 
 #endif // PARAMETERPAGEDRIVER_H

@@ -38,20 +38,18 @@ public:
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void clickPosition(int n) { QTest::mouseClick(position(n), Qt::LeftButton); }
 
-    // Board 1 … 7 from the board list (the pro X entries stand (446) above (407)).
+    // Board 1 … 7 from the board list (the pro X entries stand (446) above
+    // (407)). False when a button is missing or the board was not taken.
     bool chooseBoard(int board)
     {
         static const int positions[] = {1, 2, 3, 4, 5, 7, 6};
-        click("pushButton_2");
-        clickPosition(positions[board - 1]);
-        return probe.selectedBoard() == board;
+        return clickBoth("pushButton_2", positions[board - 1]) && probe.selectedBoard() == board;
     }
 
+    // The language button, then "中文" or "English" in the panel.
     bool chooseLanguage(bool english)
     {
-        click("pushButton_7");
-        clickPosition(english ? 2 : 1);
-        return probe.englishMode() == english;
+        return clickBoth("pushButton_7", english ? 2 : 1) && probe.englishMode() == english;
     }
 
     // The list buttons of the side bar.
@@ -60,6 +58,19 @@ public:
     void openModuleList() { click("pushButton_9"); }
 
     MainWindowProbe probe;
+
+private:
+    // A window button that opens a list, then an entry of the list.
+    bool clickBoth(const char *name, int entry)
+    {
+        if (!button(name))
+            return false;
+        click(name);
+        if (!position(entry))
+            return false;
+        clickPosition(entry);
+        return true;
+    }
 };
 
 // A main window for one test function. The prompts are recorded from before
