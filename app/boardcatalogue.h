@@ -6,25 +6,38 @@
 
 #include "window.h"
 
-// Everything the client knows about each of the seven boards, keyed by the
-// board index 1 … 7 that MainWindow keeps in selectedBoard. Every
-// board-dependent decision of the client reads this one table.
+// A text or panel list in each interface language, picked by englishMode.
+template <typename T>
+struct Bilingual
+{
+    T chinese;
+    T english;
+    const T &operator[](bool englishMode) const { return englishMode ? english : chinese; }
+};
+
+// How a board's screen-UI package of one size is split into folders.
+enum class UiPackages {
+    OneFolder,   // {size}/
+    ThreeStyles, // {size}/Tradition/, {size}/Colourful/, {size}/Blue/
+};
+
+// Everything the client knows about one of the seven boards. The catalogue
+// holds one row per board, keyed by the board index 1 … 7 that MainWindow
+// keeps in selectedBoard; every board-dependent decision reads it.
 struct BoardInfo
 {
-    int index;
-    QString choiceName;  // board button text after choosing the board
-    QString switchName;  // board button text after a language switch
-    QString folder;      // folder under the language root
+    QString choiceName; // board button text after choosing the board
+    QString switchName; // board button text after a language switch
+    QString folder;     // folder under the language root
 
-    // Panel lists, indexed by englishMode (0 Chinese, 1 English).
-    Window::Layout firmwareLayout[2];
-    Window::Layout uiLayout[2];
-    Window::Layout moduleLayout[2];
+    // The panel lists of the firmware, screen-UI and module side buttons.
+    Bilingual<Window::Layout> firmwarePanel;
+    Bilingual<Window::Layout> uiPanel;
+    Bilingual<Window::Layout> modulePanel;
 
     // Screen-size folder per firmware / screen-UI choice 1 … n.
     QStringList sizeFolders;
-    // Screen-UI packages come as the three styles Tradition / Colourful / Blue.
-    bool uiStyleFolders;
+    UiPackages uiPackages;
     // Screen-UI choice that has its own notes and no files (0 = none).
     int uiNotesOnlyChoice;
     // Board picture of the screen-UI page: "vorla " / "vorlaEnglish " + stem + ".png".
@@ -38,12 +51,15 @@ struct BoardInfo
     // a one-template board.
     QString firstTemplate;
     QString secondTemplate;
-    // Tab titles, indexed by englishMode.
-    QString firstTabTitle[2];
-    QString secondTabTitle[2];
+    Bilingual<QString> firstTabTitle;
+    Bilingual<QString> secondTabTitle;
     // Minimum heights of the two parameter views (0 = left unset).
     int firstViewHeight;
     int secondViewHeight;
+
+    Window::Layout firmwareList(bool english) const { return firmwarePanel[english]; }
+    Window::Layout uiList(bool english) const { return uiPanel[english]; }
+    Window::Layout moduleList(bool english) const { return modulePanel[english]; }
 
     // Paths under the language root. A choice is a panel position, 1 … n.
     bool hasSecondTemplate() const { return !secondTemplate.isEmpty(); }

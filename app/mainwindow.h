@@ -114,15 +114,15 @@ private:
     void warnCannotOpen();
 
     // navigation.cpp
-    // A board's Chinese / English variants of one panel list.
-    using PanelLayouts = Window::Layout (BoardInfo::*)[2];
+    // The panel list of one side button for a board, in a language.
+    using BoardList = Window::Layout (BoardInfo::*)(bool english) const;
     void chooseBoard(int index);
     void resetSidePanel();
     void restoreSideButtonLooks();
     void closeListsButFirmware();
     void collapseContentPages();
     void toggleTopBarList(bool &ownFlag, const QRect &openGeometry, Window::Layout layout);
-    void toggleSidePanel(bool &ownFlag, PanelLayouts layouts, QWidget *sideButton,
+    void toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideButton,
                          const char *normalLook);
     void switchLanguage(bool english);
     void updateGetButtonImages();

@@ -178,23 +178,23 @@ void MainWindow::toggleTopBarList(bool &ownFlag, const QRect &openGeometry, Wind
 
 void MainWindow::on_pushButton_6_clicked()
 {
-    toggleSidePanel(firmwarePanelClosed, &BoardInfo::firmwareLayout, ui->pushButton_6,
+    toggleSidePanel(firmwarePanelClosed, &BoardInfo::firmwareList, ui->pushButton_6,
                     firmwareNormal);
 }
 
 void MainWindow::on_pushButton_8_clicked()
 {
-    toggleSidePanel(uiPanelClosed, &BoardInfo::uiLayout, ui->pushButton_8, screenUiNormal);
+    toggleSidePanel(uiPanelClosed, &BoardInfo::uiList, ui->pushButton_8, screenUiNormal);
 }
 
 void MainWindow::on_pushButton_9_clicked()
 {
-    toggleSidePanel(modulePanelClosed, &BoardInfo::moduleLayout, ui->pushButton_9, modulesNormal);
+    toggleSidePanel(modulePanelClosed, &BoardInfo::moduleList, ui->pushButton_9, modulesNormal);
 }
 
 // Without a board the own flag stays false, so the next click takes the
 // closing branch and only the one after it asks again.
-void MainWindow::toggleSidePanel(bool &ownFlag, PanelLayouts layouts, QWidget *sideButton,
+void MainWindow::toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideButton,
                                  const char *normalLook)
 {
     selectorPanel->resetButtonStyles();
@@ -207,7 +207,7 @@ void MainWindow::toggleSidePanel(bool &ownFlag, PanelLayouts layouts, QWidget *s
         ownFlag = false;
         selectorPanel->show();
         if (const BoardInfo *board = BoardCatalogue::board(selectedBoard)) {
-            const Window::Layout layout = (board->*layouts)[englishMode];
+            const Window::Layout layout = (board->*list)(englishMode);
             (selectorPanel->*layout)();
         } else {
             selectorPanel->setGeometry(158, 105, 0, 0);
