@@ -101,6 +101,7 @@ private slots:
     void on_pushButton_13_pressed();
     void on_pushButton_13_released();
     void on_lineEdit_returnPressed();
+    void closeOpenList();
 
 private:
     // Construction helpers (mainwindow.cpp).
