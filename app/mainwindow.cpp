@@ -72,6 +72,7 @@ void MainWindow::connectSelectorPanel()
     connect(selectorPanel, SIGNAL(sixSignal()), this, SLOT(sixSignal()));
     connect(selectorPanel, SIGNAL(sevenSignal()), this, SLOT(sevenSignal()));
     connect(selectorPanel, SIGNAL(eightSignal()), this, SLOT(eightSignal()));
+    connect(selectorPanel, SIGNAL(closeRequested()), this, SLOT(closeOpenList()));
 }
 
 // Both views show the same page; each view's edits reach its own slots.

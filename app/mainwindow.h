@@ -100,6 +100,8 @@ private slots:
     void on_pushButton_18_clicked();
     void on_pushButton_13_pressed();
     void on_pushButton_13_released();
+    void on_lineEdit_returnPressed();
+    void closeOpenList();
 
 private:
     // Construction helpers (mainwindow.cpp).
@@ -143,6 +145,10 @@ private:
     void showScreenUiNotes(const BoardInfo &board, int choice);
     void showModulePage(const BoardInfo &board, int choice);
     void retrieveFile(const QString &folder, const QString &saveFilter);
+
+    // problemcases.cpp
+    void showProblemCases();
+    bool problemCasesShown() const;
 
     // weblinks.cpp
     void openExternal(const QString &url);

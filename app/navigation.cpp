@@ -220,6 +220,15 @@ void MainWindow::toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideBut
     }
 }
 
+// Escape in the panel closes whatever list is open and leaves the page beside
+// it; every list is marked closed, so the next click on any list button opens
+// its list.
+void MainWindow::closeOpenList()
+{
+    selectorPanel->resetButtonStyles();
+    resetSidePanel();
+}
+
 // Language -------------------------------------------------------------------
 
 void MainWindow::toEnglish() { switchLanguage(true); }

@@ -77,6 +77,11 @@ void Window::resetButtonStyles()
     setLooks(*ui, nullptr);
 }
 
+void Window::reject()
+{
+    emit closeRequested();
+}
+
 void Window::showList(const PanelList &list)
 {
     ui->label_2->setGeometry(list.arrow);

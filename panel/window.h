@@ -24,6 +24,10 @@ public:
 
     void resetButtonStyles();
 
+    // Escape: the panel never hides itself, since only the main window knows
+    // which list is open; it asks the window to close it.
+    void reject() override;
+
     // Places the arrow, the eight rectangles and the eight texts of one list.
     void showList(const PanelList &list);
 
@@ -70,6 +74,7 @@ signals:
     void threeSignal();
     void twoSignal();
     void oneSignal();
+    void closeRequested();
 
 private slots:
     void on_pushButton_2_clicked();

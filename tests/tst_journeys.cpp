@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -30,21 +29,6 @@
 #include "testsupport.h"
 
 namespace {
-
-// Key presses for what a keyboard types, an input-method commit for the
-// rest (Chinese text reaches a field that way).
-void typeText(QWidget *field, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(field, c.toLatin1());
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(c);
-            QApplication::sendEvent(field, &commit);
-        }
-    }
-}
 
 QString canonical(const QString &path)
 {
@@ -590,16 +574,20 @@ void JourneysTest::problemCaseSearch_data()
 {
     QTest::addColumn<bool>("englishTexts");
     QTest::addColumn<QString>("word");
-    QTest::newRow("Chinese") << false << "热敏电阻";
-    QTest::newRow("English, any letter case") << true << "THERMISTOR";
+    QTest::addColumn<QString>("laterWord"); // only further down than word's second place
+    QTest::newRow("Chinese") << false << "热敏电阻" << "扩展";
+    QTest::newRow("English, any letter case") << true << "THERMISTOR" << "Extension";
 }
 
 // The page shows the problem text; repeated searches walk back from the end;
-// a word that is not there gets the real "not found" box.
+// a word that lies behind the search position is found from the end (Enter
+// searching too); a word that is not there gets the real "not found" box in
+// the window's language.
 void JourneysTest::problemCaseSearch()
 {
     QFETCH(bool, englishTexts);
     QFETCH(QString, word);
+    QFETCH(QString, laterWord);
     QVERIFY(start(englishTexts, 2));
     QVERIFY(click(button("pushButton_13")));
     QPlainTextEdit *edit = page->probe.ui()->plainTextEdit;
@@ -619,11 +607,19 @@ void JourneysTest::problemCaseSearch()
         QCOMPARE(edit->textCursor().selectedText().compare(word, Qt::CaseInsensitive), 0);
         from = expected - 1;
     }
-    const int selected = edit->textCursor().selectionStart();
+    const int last = text.lastIndexOf(laterWord, -1, Qt::CaseInsensitive);
+    QVERIFY(last > edit->textCursor().selectionStart());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    typeText(field, laterWord);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(edit->textCursor().selectionStart(), last);
+    const int selected = last;
 
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     typeText(field, "xyzzy");
-    script->expect("not found", messageBox("查找", "找不到 xyzzy", QMessageBox::Ok));
+    script->expect("not found", englishTexts
+                                    ? messageBox("Find", "Cannot find xyzzy", QMessageBox::Ok)
+                                    : messageBox("查找", "找不到 xyzzy", QMessageBox::Ok));
     QVERIFY(click(button("pushButton")));
 
     QVERIFY(script->finished());

@@ -1,16 +1,20 @@
 // The selector panel on its own: every list it can show, what each visible
-// entry reports when clicked, the highlight, and how it sits in its parent.
+// entry reports when clicked, the highlight, and how it sits in its parent;
+// then Escape in the panel of the real window.
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
+#include <QWebEngineView>
 
 #include <memory>
 #include <vector>
 
 #include "testsupport.h"
 #include "window.h"
+#include "windowdriver.h"
 
 Q_DECLARE_METATYPE(Window::Layout)
 
@@ -33,6 +37,14 @@ const QString selectedLook =
     "QPushButton {border-image: url(:/Images/Image/talk.png); background-color: rgb(0,0,0) }";
 const QString neutralLook = "QPushButton {}";
 const QString formLook = "border-image: url(:/Images/Image/frame.png);";
+
+// The side buttons of the three lists and the image of their normal look.
+struct SideLook
+{
+    const char *button;
+    const char *image;
+};
+const SideLook sideLooks[] = {{"pushButton_6", "tool"}, {"pushButton_8", "ui"}, {"pushButton_9", "Mode"}};
 
 const QRect noArrow(0, 0, 0, 0);
 const QRect firmwareArrow(0, 290, 11, 16);
@@ -156,6 +168,7 @@ class PanelTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -172,6 +185,9 @@ private slots:
     void highlightFollowsClicks();
     void receiverMayResetLooks();
     void layoutsKeepLooksAndPanel();
+    void escapeAsksToClose();
+    void escapeClosesTheOpenList_data();
+    void escapeClosesTheOpenList();
 
 private:
     QPushButton *button(int position) const;
@@ -181,6 +197,11 @@ private:
     QWidget *host = nullptr;
     Window *panel = nullptr;
 };
+
+void PanelTest::initTestCase()
+{
+    FixtureTree::useSample();
+}
 
 void PanelTest::init()
 {
@@ -466,6 +487,116 @@ void PanelTest::layoutsKeepLooksAndPanel()
         QCOMPARE(panel->findChild<QLabel *>("label")->geometry(), QRect(0, 0, 180, 730));
         QCOMPARE(panel->findChild<QLabel *>("label")->styleSheet(), frameSheet);
     }
+}
+
+// The panel never hides itself: it asks its window to close the list.
+void PanelTest::escapeAsksToClose()
+{
+    panel->firmwareLayout3English();
+    QTest::mouseClick(button(2), Qt::LeftButton);
+    QCOMPARE(host->focusWidget(), button(2));
+    SignalLog log(panel);
+    QSignalSpy closeRequests(panel, &Window::closeRequested);
+
+    QTest::keyClick(host->focusWidget(), Qt::Key_Escape);
+    QCOMPARE(closeRequests.count(), 1);
+    QCOMPARE(log.fired(), QStringList());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), QRect(0, 0, 180, 730));
+    checkList(firmwareArrow, {"2.8-inch screen", "3.5-inch screen", "4.3-5.0-inch\n screen"});
+    checkLooks(2);
+}
+
+void PanelTest::escapeClosesTheOpenList_data()
+{
+    QTest::addColumn<QString>("openedBefore"); // list button clicked first, or ""
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("entry"); // entry clicked before Escape, 0: none
+
+    QTest::newRow("board list") << "" << "pushButton_2" << 0;
+    QTest::newRow("language list") << "" << "pushButton_7" << 0;
+    QTest::newRow("firmware list, an entry shown") << "" << "pushButton_6" << 1;
+    QTest::newRow("screen-UI list, an entry shown") << "" << "pushButton_8" << 2;
+    QTest::newRow("module list, an entry shown") << "" << "pushButton_9" << 3;
+    QTest::newRow("module list") << "" << "pushButton_9" << 0;
+    // The board list leaves the firmware list marked open.
+    QTest::newRow("board list over the firmware list") << "pushButton_6" << "pushButton_2" << 0;
+}
+
+// Escape leaves the flags as a closing click does, so the next click on any
+// list button shows its list.
+void PanelTest::escapeClosesTheOpenList()
+{
+    QFETCH(QString, openedBefore);
+    QFETCH(QString, list);
+    QFETCH(int, entry);
+
+    ShownWindow shown;
+    QVERIFY(shown.show());
+    WindowDriver &driver = shown.driver;
+    MainWindowProbe &probe = driver.probe;
+    Window *selector = probe.selectorPanel();
+    const Ui::MainWindow *ui = probe.ui();
+    const QWebEngineView *webView = probe.webView();
+    const QByteArray listName = list.toLatin1();
+    QVERIFY(driver.chooseBoard(2));
+    if (!openedBefore.isEmpty())
+        driver.click(openedBefore.toLatin1());
+
+    const auto escape = [&] {
+        if (!selector->isAncestorOf(shown.window.focusWidget()))
+            driver.position(1)->setFocus(); // the user tabbed into the panel
+        QTest::keyClick(shown.window.windowHandle(), Qt::Key_Escape);
+    };
+    const auto expectAllClosed = [&] {
+        QVERIFY(selector->isVisible());
+        QVERIFY(selector->geometry().isEmpty());
+        QVERIFY(probe.boardPanelClosed());
+        QVERIFY(probe.languagePanelClosed());
+        QVERIFY(probe.firmwarePanelClosed());
+        QVERIFY(probe.uiPanelClosed());
+        QVERIFY(probe.modulePanelClosed());
+        for (const SideLook &side : sideLooks)
+            QCOMPARE(driver.button(side.button)->styleSheet(),
+                     QString("QPushButton { border-image: url(:/Images/Image/%1.png);}"
+                             "QPushButton:hover:!pressed { color: #00cdff; };")
+                         .arg(side.image));
+    };
+
+    driver.click(listName);
+    if (entry) {
+        driver.clickPosition(entry);
+        QVERIFY(ui->textBrowser_2->width() > 0 || webView->width() > 0);
+    }
+    QVERIFY(selector->width() > 0);
+    if (entry)
+        QCOMPARE(shown.window.focusWidget(), driver.position(entry));
+    escape();
+    expectAllClosed();
+    if (QTest::currentTestFailed())
+        return;
+    for (int n = 1; n <= 8; ++n)
+        QCOMPARE(driver.position(n)->styleSheet(), neutralLook);
+    // The page of the chosen entry stays.
+    if (entry)
+        QVERIFY(ui->textBrowser_2->width() > 0 || webView->width() > 0);
+
+    for (const char *next : {"pushButton_6", "pushButton_8", "pushButton_9", "pushButton_2",
+                             "pushButton_7", listName.constData()}) {
+        driver.click(next);
+        const bool boardList = QByteArray(next) == "pushButton_2";
+        QCOMPARE(selector->geometry(), boardList ? QRect(0, 108, 180, 730) : QRect(160, 108, 180, 730));
+        QVERIFY(selector->isVisible());
+        // What the user sees at the first position is the list's first entry.
+        const QPoint first = selector->geometry().topLeft() + QPoint(90, 35);
+        QCOMPARE(shown.window.childAt(first), driver.position(1));
+        QVERIFY(!driver.position(1)->text().isEmpty());
+        escape();
+        expectAllClosed();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(shown.prompts.take().isEmpty());
 }
 
 VORLA_TEST_MAIN(PanelTest)

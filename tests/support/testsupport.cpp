@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QTimer>
 
 RecordingPrompts::RecordingPrompts()
@@ -73,6 +74,19 @@ QList<PromptCall> RecordingPrompts::take()
     QList<PromptCall> taken;
     taken.swap(calls);
     return taken;
+}
+
+void typeText(QWidget *field, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(c);
+            QApplication::sendEvent(field, &commit);
+        }
+    }
 }
 
 void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutMs)

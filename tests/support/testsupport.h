@@ -71,6 +71,10 @@ private:
 // dialog) from inside its event loop, e.g. to read it and click a button.
 void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutMs = 20000);
 
+// Key presses for what a keyboard types, an input-method commit for the
+// rest (Chinese text reaches a field that way).
+void typeText(QWidget *field, const QString &text);
+
 // The whole file, or `unreadable` when it cannot be opened.
 QByteArray readFileBytes(const QString &path, const QByteArray &unreadable = QByteArray());
 // Creates or replaces the file; false unless every byte was written.
