@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QCloseEvent>
 #include <QQuickItem>
 #include <QUrl>
 #include <QWebEngineView>
@@ -51,6 +52,15 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     delete ui;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    finishTyping();
+    if (discardEditsConfirmed())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::connectSelectorPanel()

@@ -49,6 +49,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void on_pushButton_2_clicked();
@@ -138,6 +139,14 @@ private:
     void storeValue(const ParameterView &view, int index, const QString &data);
     void switchParameter(const ParameterView &view, int record, bool on);
     void exportParameters(int view);
+    void refuseEmptyExport();
+    QString askExportPath(int view);
+    bool replaceConfirmed(const QString &path);
+    void forgetLists(const ParameterView &view);
+    void resetListsFor(const BoardInfo &board);
+    void finishTyping();
+    bool discardEditsConfirmed();
+    void dropEdits();
 
     // infopages.cpp
     void numberChosen(int choice);
@@ -187,6 +196,9 @@ private:
     bool englishMode = false;
     bool edited1 = false;
     bool edited2 = false;
+    // A view holds edits that no export has written yet.
+    bool unexported1 = false;
+    bool unexported2 = false;
 
     friend class MainWindowProbe;
 };

@@ -82,11 +82,11 @@ void MainWindow::vorLaMProX446() { chooseBoard(7); }
 
 void MainWindow::chooseBoard(int index)
 {
+    if (!discardEditsConfirmed())
+        return;
     const BoardInfo *board = BoardCatalogue::board(index);
     selectedBoard = index;
-    // A new choice reads the board's templates afresh.
-    edited1 = false;
-    edited2 = false;
+    resetListsFor(*board);
     ui->pushButton_2->setText(board->choiceName);
     loadPage(board->introductionPage());
     webView->setGeometry(160, 97, centralWidth - 160, centralHeight - 80);
@@ -238,6 +238,12 @@ void MainWindow::toChinese() { switchLanguage(false); }
 // them.
 void MainWindow::switchLanguage(bool english)
 {
+    // The page's lists were read in the other language.
+    if (english != englishMode) {
+        if (!discardEditsConfirmed())
+            return;
+        dropEdits();
+    }
     englishMode = english;
     dataDir = appDir + DataTree::languageRoot(english);
     collapse({ui->textBrowser_2, ui->pushButton_15});

@@ -21,8 +21,10 @@ public:
     // Empty when the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter);
+    // The dialog adds defaultSuffix to a name without one before it checks
+    // whether the file exists, so its replace question covers the real name.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                 const QString &filter);
+                                 const QString &filter, const QString &defaultSuffix = QString());
 
     static Prompts *current();
     // Makes prompts current (not owned); nullptr restores the real dialogs.

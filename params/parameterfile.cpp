@@ -36,7 +36,18 @@ QString withDefaultSuffix(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
-    return path + QStringLiteral(".gcode");
+    return path + QLatin1Char('.') + suffix;
+}
+
+// A dot would pass the rest of the title off as the file's extension.
+QString startingName(const QString &defaultName, const QString &tabTitle)
+{
+    QString title = tabTitle.trimmed();
+    for (QChar &c : title) {
+        if (QStringLiteral("/\\.:*?\"<>|").contains(c))
+            c = QLatin1Char('-');
+    }
+    return title.isEmpty() ? defaultName : defaultName + QLatin1Char('-') + title;
 }
 
 } // namespace ParameterFile

@@ -6,9 +6,11 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPalette>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QWebEngineView>
 
@@ -54,6 +56,7 @@ struct MainWindow::ParameterView
     DataObject *valuesModel;
     DataObject *flagsModel;
     bool &edited;
+    bool &unexported;
     QString &exportText;
 };
 
@@ -61,9 +64,9 @@ MainWindow::ParameterView MainWindow::parameterView(int view)
 {
     if (view == 1)
         return {ui->quickWidget, paramTexts1, paramValues1, paramFlags1, templateCodec1,
-                valuesModel1, flagsModel1, edited1, exportText1};
+                valuesModel1, flagsModel1, edited1, unexported1, exportText1};
     return {ui->quickWidget_2, paramTexts2, paramValues2, paramFlags2, templateCodec2,
-            valuesModel2, flagsModel2, edited2, exportText2};
+            valuesModel2, flagsModel2, edited2, unexported2, exportText2};
 }
 
 void MainWindow::readTemplate1(const QString &path)
@@ -131,6 +134,10 @@ void MainWindow::showParameterViews(const BoardInfo &board)
     const int language = englishMode ? 1 : 0;
     ui->tabWidget->setTabText(0, board.firstTabTitle[language]);
     ui->tabWidget->setTabText(1, board.secondTabTitle[language]);
+    // A one-template board has no second tab to show or export.
+    if (!board.hasSecondTemplate())
+        ui->tabWidget->setCurrentIndex(0);
+    ui->tabWidget->setTabVisible(1, board.hasSecondTemplate());
     if (board.hasSecondTemplate()) {
         ui->quickWidget_2->show();
         if (!edited2)
@@ -188,6 +195,9 @@ void MainWindow::storeValue(const ParameterView &view, int index, const QString 
     QStringList &shown = view.valuesModel->mylist;
     if (data.isEmpty() || index < 0 || index >= shown.size())
         return;
+    // A field finished again with its old text changes nothing.
+    if (shown[index] != data)
+        view.unexported = true;
     shown[index] = data;
     if (index < view.values.size())
         view.values[index] = data;
@@ -205,6 +215,57 @@ void MainWindow::switchParameter(const ParameterView &view, int record, bool on)
         return;
     head = on ? head.mid(1) : QLatin1Char(';') + head;
     view.edited = true;
+    view.unexported = true;
+}
+
+// A board's lists come from its templates; a one-template board's second
+// tab must not keep another board's lists.
+void MainWindow::resetListsFor(const BoardInfo &board)
+{
+    dropEdits();
+    if (!board.hasSecondTemplate())
+        forgetLists(parameterView(2));
+}
+
+void MainWindow::forgetLists(const ParameterView &view)
+{
+    view.texts.clear();
+    view.values.clear();
+    view.flags.clear();
+    showLists(view);
+}
+
+// Makes the next opening of the page read the templates afresh.
+void MainWindow::dropEdits()
+{
+    edited1 = false;
+    edited2 = false;
+    unexported1 = false;
+    unexported2 = false;
+}
+
+// A close from the title bar leaves the focus in the field being typed in;
+// taking it away finishes the field, which hands its value over.
+void MainWindow::finishTyping()
+{
+    for (QQuickWidget *view : {ui->quickWidget, ui->quickWidget_2})
+        view->quickWindow()->contentItem()->setFocus(false);
+}
+
+// True when no edit would be lost unwritten, or the user lets them go.
+bool MainWindow::discardEditsConfirmed()
+{
+    if (!unexported1 && !unexported2)
+        return true;
+    const QString text =
+        englishMode
+            ? QStringLiteral("You have parameter changes that were not exported. Discard them?")
+            : QStringLiteral("有未导出的参数修改，放弃吗？");
+    return Prompts::current()->message(
+               this, QMessageBox::Question,
+               englishMode ? QStringLiteral("Machine Parameters") : QStringLiteral("参数设置"),
+               text, QMessageBox::Discard | QMessageBox::Cancel)
+           == QMessageBox::Discard;
 }
 
 void MainWindow::tabwidgetCurrentChanged(int index)
@@ -228,15 +289,15 @@ void MainWindow::on_pushButton_16_clicked()
 
 void MainWindow::exportParameters(int viewNumber)
 {
-    const QString defaultName =
-        englishMode ? QStringLiteral("Complete machine parameters") : QStringLiteral("机器完整参数");
-    const QString chosen = Prompts::current()->saveFileName(this, tr("Save"), defaultName,
-                                                            tr("All Files (*.gcode)"));
-    if (chosen.isEmpty())
-        return;
-    const QString path = ParameterFile::withDefaultSuffix(chosen);
-
     const ParameterView view = parameterView(viewNumber);
+    if (view.texts.isEmpty()) {
+        refuseEmptyExport();
+        return;
+    }
+    const QString path = askExportPath(viewNumber);
+    if (path.isEmpty())
+        return;
+
     view.exportText = ParameterFile::text(view.texts, view.valuesModel->mylist);
     if (viewNumber == 1) {
         for (int i = 0; i < view.texts.size(); ++i)
@@ -246,6 +307,7 @@ void MainWindow::exportParameters(int viewNumber)
     QString error;
     const QString shownPath = QDir::toNativeSeparators(path);
     if (!SafeFile::write(path, TextCodec::encode(view.exportText, view.codec), &error)) {
+        ui->statusBar->clearMessage();
         const QString text = englishMode ? QStringLiteral("The parameter file %1 was not saved.\n%2")
                                          : QStringLiteral("参数文件 %1 未能保存。\n%2");
         Prompts::current()->message(this, QMessageBox::Warning,
@@ -253,6 +315,48 @@ void MainWindow::exportParameters(int viewNumber)
                                     text.arg(shownPath, error), QMessageBox::Ok);
         return;
     }
+    view.unexported = false;
+    // As long as a copied package's message.
     ui->statusBar->showMessage(
-        (englishMode ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1")).arg(shownPath));
+        (englishMode ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1")).arg(shownPath),
+        10000);
+}
+
+// Empty when the user cancelled or kept an existing file.
+QString MainWindow::askExportPath(int viewNumber)
+{
+    const QString defaultName =
+        englishMode ? QStringLiteral("Complete machine parameters") : QStringLiteral("机器完整参数");
+    const QString startingName =
+        ParameterFile::startingName(defaultName, ui->tabWidget->tabText(viewNumber - 1));
+    const QString chosen = Prompts::current()->saveFileName(
+        this, tr("Save"), startingName, tr("All Files (*.gcode)"), ParameterFile::suffix);
+    // The dialog has asked about the name it returned, not about one
+    // completed only here.
+    const QString path = ParameterFile::withDefaultSuffix(chosen);
+    if (path != chosen && QFileInfo::exists(path) && !replaceConfirmed(path))
+        return QString();
+    return path;
+}
+
+// An empty file would pass for a parameter file on the card.
+void MainWindow::refuseEmptyExport()
+{
+    ui->statusBar->clearMessage();
+    Prompts::current()->message(
+        this, QMessageBox::Warning, englishMode ? QStringLiteral("Save") : QStringLiteral("保存"),
+        englishMode ? QStringLiteral("This tab has no parameters to export.")
+                    : QStringLiteral("此页没有可导出的参数。"),
+        QMessageBox::Ok);
+}
+
+bool MainWindow::replaceConfirmed(const QString &path)
+{
+    const QString text = englishMode ? QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     : QStringLiteral("%1 已存在。\n要替换它吗？");
+    return Prompts::current()->message(
+               this, QMessageBox::Warning,
+               englishMode ? QStringLiteral("Save") : QStringLiteral("保存"),
+               text.arg(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }

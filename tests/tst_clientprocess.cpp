@@ -375,8 +375,9 @@ void ClientProcessTest::cleanup()
 
 // Choose VorLa M, open the parameters page, type into three fields (the
 // last one included) and tick the optional parameter of the first tab,
-// export it without a suffix, then type into the second tab and export it;
-// both files hold what the templates and the edits give.
+// export it without a suffix, then type into the second tab and export it,
+// type once more and click the arrow without Enter and export again; the
+// files hold what the templates and the edits give.
 void ClientProcessTest::exportsFromTheRunningClient()
 {
     PageLayout layout;
@@ -451,6 +452,15 @@ void ClientProcessTest::exportsFromTheRunningClient()
     QVERIFY(window.saveAs(outDir + "/delta.gcode"));
     QVERIFY2(fileHolds(outDir + "/delta.gcode", ExportOracle::parameterFile(second)),
              readFileBytes(outDir + "/delta.gcode").toPercentEncoding(" ;()").constData());
+
+    // Typed, and the arrow clicked straight away, without Enter.
+    QVERIFY(window.click(layout.field[1][2]));
+    QVERIFY(window.type("250", fieldArea(layout.field[1][2])));
+    second[2].value = "250";
+    QVERIFY(window.click(layout.arrow[1]));
+    QVERIFY(window.saveAs(outDir + "/unfinished.gcode"));
+    QVERIFY2(fileHolds(outDir + "/unfinished.gcode", ExportOracle::parameterFile(second)),
+             readFileBytes(outDir + "/unfinished.gcode").toPercentEncoding(" ;()").constData());
     QCOMPARE(client->state(), QProcess::Running);
 }
 

@@ -59,15 +59,20 @@ private slots:
     void workedExample_data();
     void workedExample();
     void secondView();
-    void nothingLoadedWritesOneLineEnd_data();
-    void nothingLoadedWritesOneLineEnd();
-    void secondViewKeepsAnEarlierBoardsLists();
+    void nothingLoadedIsRefused_data();
+    void nothingLoadedIsRefused();
+    void oneTemplateBoardHasNoSecondViewToExport_data();
+    void oneTemplateBoardHasNoSecondViewToExport();
     void encodingFollowsTheTemplate_data();
     void encodingFollowsTheTemplate();
     void suffix_data();
     void suffix();
     void cancelWritesNothing();
     void savingAgainOverwrites();
+    void completedNameIsNotReplacedUnasked_data();
+    void completedNameIsNotReplacedUnasked();
+    void savedMessageGoesAway();
+    void failureClearsTheSavedMessage();
     void failureLeavesEarlierFile_data();
     void failureLeavesEarlierFile();
 
@@ -128,20 +133,21 @@ void ExportTest::workedExample_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<bool>("edit");
-    QTest::addColumn<QString>("defaultName");
+    QTest::addColumn<QString>("startingName");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("as read, Chinese") << false << false << "机器完整参数"
+    QTest::newRow("as read, Chinese") << false << false << "机器完整参数-XYZ及HBOT及Ultimaker及CoreXY"
                                       << exampleFile("M100 I5", ";M200 S1.5");
     QTest::newRow("7 typed and second box ticked, English")
-        << true << true << "Complete machine parameters" << exampleFile("M100 I7", "M200 S1.5");
+        << true << true << "Complete machine parameters-XYZ-HBOT-Ultimaker-CoreXY"
+        << exampleFile("M100 I7", "M200 S1.5");
 }
 
 void ExportTest::workedExample()
 {
     QFETCH(bool, english);
     QFETCH(bool, edit);
-    QFETCH(QString, defaultName);
+    QFETCH(QString, startingName);
     QFETCH(QByteArray, expected);
     QVERIFY(openPage(2, english));
     if (edit) {
@@ -159,8 +165,9 @@ void ExportTest::workedExample()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().kind, PromptCall::SaveFile);
     QCOMPARE(calls.first().title, QString("Save"));
-    QCOMPARE(calls.first().dir, defaultName);
+    QCOMPARE(calls.first().dir, startingName);
     QCOMPARE(calls.first().filter, QString("All Files (*.gcode)"));
+    QCOMPARE(calls.first().defaultSuffix, QString("gcode"));
     QCOMPARE(page->probe.exportText1().toUtf8(), expected);
     QVERIFY(page->probe.exportText2().isEmpty());
     QStringList trace;
@@ -186,44 +193,86 @@ void ExportTest::secondView()
     QVERIFY(debugLines.isEmpty());
 }
 
-void ExportTest::nothingLoadedWritesOneLineEnd_data()
+void ExportTest::nothingLoadedIsRefused_data()
 {
-    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("board"); // 0: none chosen
     QTest::addColumn<int>("view");
-    QTest::addColumn<bool>("removeTemplates");
-    QTest::newRow("first view, template missing") << 2 << 1 << true;
-    QTest::newRow("second view of VorLa R") << 1 << 2 << false;
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("first view, template missing") << 2 << 1 << false << "此页没有可导出的参数。";
+    QTest::newRow("second view, template missing, English")
+        << 2 << 2 << true << "This tab has no parameters to export.";
+    QTest::newRow("no board chosen") << 0 << 1 << false << "此页没有可导出的参数。";
 }
 
-void ExportTest::nothingLoadedWritesOneLineEnd()
+// An empty file on the card would pass for a parameter file. The earlier
+// export's "saved" message must not stand beside the refusal either.
+void ExportTest::nothingLoadedIsRefused()
 {
     QFETCH(int, board);
     QFETCH(int, view);
-    QFETCH(bool, removeTemplates);
-    if (removeTemplates)
+    QFETCH(bool, english);
+    QFETCH(QString, refusal);
+    QStringList files;
+    if (board == 0) {
+        QVERIFY(page->showWindow());
+    } else {
+        QVERIFY(openPage(board, english));
+        prompts->fileAnswers = QStringList{target("earlier.gcode")};
+        page->clickArrow(view);
+        QVERIFY(!page->probe.ui()->statusBar->currentMessage().isEmpty());
+        files << "earlier.gcode";
         FixtureTree::clear();
-    QVERIFY(openPage(board));
-    const QString path = target("empty.gcode");
-    prompts->fileAnswers = QStringList{path};
+        QVERIFY(page->chooseBoard(board));
+    }
+    page->openPage();
+    prompts->take();
+    prompts->fileAnswers = QStringList{target("empty.gcode")};
 
     page->clickArrow(view);
 
-    QCOMPARE(readFileBytes(path), QByteArray("\n"));
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().kind, PromptCall::Message);
+    QCOMPARE(calls.first().icon, QMessageBox::Warning);
+    QCOMPARE(calls.first().text, refusal);
+    QCOMPARE(QDir(outDir->path()).entryList(QDir::Files), files);
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
 }
 
-void ExportTest::secondViewKeepsAnEarlierBoardsLists()
+void ExportTest::oneTemplateBoardHasNoSecondViewToExport_data()
 {
+    QTest::addColumn<bool>("afterTwoTemplateBoard");
+    QTest::newRow("after VorLa M") << true;
+    QTest::newRow("fresh start") << false;
+}
+
+// Neither another board's lists nor an empty file come out of the second
+// tab, even when its arrow is reached some other way than by a click.
+void ExportTest::oneTemplateBoardHasNoSecondViewToExport()
+{
+    QFETCH(bool, afterTwoTemplateBoard);
     FixtureTree::write("chinese/VorLaR/setting/vorla_R.gcode", ";R\nM1 S&1\n");
-    QVERIFY(openPage(2));
-    QVERIFY(page->chooseBoard(1));
-    page->openPage();
-    const QString path = target("left.gcode");
-    prompts->fileAnswers = QStringList{path};
+    QVERIFY(openPage(afterTwoTemplateBoard ? 2 : 1));
+    if (afterTwoTemplateBoard) {
+        page->showTab(2);
+        QVERIFY(page->chooseBoard(1));
+        page->openPage();
+    }
+    Ui::MainWindow *ui = page->probe.ui();
+    QCOMPARE(ui->tabWidget->currentIndex(), 0);
+    QVERIFY(!ui->tabWidget->isTabVisible(1));
+    QVERIFY(!ui->pushButton_16->isVisible());
+    QVERIFY(page->probe.valuesModel2()->mylist.isEmpty());
+    prompts->take();
+    prompts->fileAnswers = QStringList{target("second.gcode")};
 
-    page->clickArrow(2);
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "on_pushButton_16_clicked"));
 
-    QCOMPARE(readFileBytes(path), QByteArray(";X\r\n;M400 T3\r\n; ==================================\r\n"
-                                       ";Y\r\nM500 S2\r\n\n"));
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().text, QString("此页没有可导出的参数。"));
+    QVERIFY(QDir(outDir->path()).entryList(QDir::Files).isEmpty());
 }
 
 void ExportTest::encodingFollowsTheTemplate_data()
@@ -306,6 +355,69 @@ void ExportTest::savingAgainOverwrites()
 
     QCOMPARE(readFileBytes(path), exampleFile("M100 I9", ";M200 S1.5"));
     QCOMPARE(QDir(outDir->path()).entryList(QDir::Files), QStringList{"machine.gcode"});
+}
+
+void ExportTest::completedNameIsNotReplacedUnasked_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("No keeps the file") << false;
+    QTest::newRow("Yes replaces it") << true;
+}
+
+// The dialog completes no name with a dot in its path, so it never saw the
+// name the file gets; the export asks itself.
+void ExportTest::completedNameIsNotReplacedUnasked()
+{
+    QFETCH(bool, replace);
+    QVERIFY(QDir().mkpath(target("my.boards")));
+    const QByteArray earlier = "earlier parameters\r\n";
+    QVERIFY(writeFileBytes(target("my.boards/machine.gcode"), earlier));
+    QVERIFY(openPage(2));
+    prompts->take();
+    prompts->fileAnswers = QStringList{target("my.boards/machine")};
+    prompts->messageAnswer = replace ? QMessageBox::Yes : QMessageBox::No;
+
+    page->clickArrow(1);
+
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.last().kind, PromptCall::Message);
+    QCOMPARE(calls.last().text, QString("machine.gcode 已存在。\n要替换它吗？"));
+    QCOMPARE(calls.last().buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(readFileBytes(target("my.boards/machine.gcode")),
+             replace ? exampleFile("M100 I5", ";M200 S1.5") : earlier);
+    QCOMPARE(QDir(target("my.boards")).entryList(QDir::Files), QStringList{"machine.gcode"});
+    QCOMPARE(page->probe.ui()->statusBar->currentMessage().isEmpty(), !replace);
+}
+
+// Like a copied package's message, it does not stay for the rest of the run.
+void ExportTest::savedMessageGoesAway()
+{
+    QVERIFY(openPage(2));
+    prompts->fileAnswers = QStringList{target("machine.gcode")};
+    page->clickArrow(1);
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().contains("machine.gcode"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(page->probe.ui()->statusBar->currentMessage().isEmpty(), 30000);
+}
+
+void ExportTest::failureClearsTheSavedMessage()
+{
+    QVERIFY(openPage(2));
+    prompts->fileAnswers = QStringList{target("machine.gcode")};
+    page->clickArrow(1);
+    QVERIFY(!page->probe.ui()->statusBar->currentMessage().isEmpty());
+    QFile blocker(target("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    prompts->take();
+    prompts->fileAnswers = QStringList{target("blocker/machine.gcode")};
+
+    page->clickArrow(1);
+
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.last().icon, QMessageBox::Warning);
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
 }
 
 void ExportTest::failureLeavesEarlierFile_data()

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -185,6 +186,8 @@ QString checkLook(QFileDialog *dialog, const FileDialogLook &look)
     return wrong.join("; ");
 }
 
+QString pressButton(QFileDialog *dialog, QDialogButtonBox::StandardButton which);
+
 // Puts the name into the dialog's name field and clicks its accept button,
 // as a user does. The dialog settles its buttons only once it shows. The
 // name is set whole: keys typed one by one race the dialog's completion list
@@ -202,16 +205,24 @@ QString typeName(QFileDialog *dialog, const QString &name)
         if (completer->popup() && completer->popup()->isVisible())
             completer->popup()->hide();
     }
+    return pressButton(dialog, dialog->acceptMode() == QFileDialog::AcceptSave
+                                   ? QDialogButtonBox::Save
+                                   : QDialogButtonBox::Open);
+}
+
+// Clicks a button of a shown file dialog as a user does, once it takes clicks.
+QString pressButton(QFileDialog *dialog, QDialogButtonBox::StandardButton which)
+{
     auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
-    QPushButton *accept = buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
-                                                        ? QDialogButtonBox::Save
-                                                        : QDialogButtonBox::Open)
-                                  : nullptr;
-    if (!accept)
-        return "the dialog has no accept button";
-    if (!QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000))
-        return "the accept button stays disabled for " + name;
-    QTest::mouseClick(accept, Qt::LeftButton);
+    QPushButton *button = buttons ? buttons->button(which) : nullptr;
+    if (!button)
+        return "the dialog has no such button";
+    if (!QTest::qWaitForWindowExposed(dialog))
+        return "the dialog never showed";
+    const QString name = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+    if (!QTest::qWaitFor([button] { return button->isEnabled(); }, 5000))
+        return "the button stays disabled for " + name;
+    QTest::mouseClick(button, Qt::LeftButton);
     return QString();
 }
 
@@ -224,6 +235,33 @@ ModalScript::Answer fileDialog(const FileDialogLook &look, const QString &name)
         const QString wrong = checkLook(dialog, look);
         const QString typed = typeName(dialog, name);
         return QStringList{wrong, typed}.filter(QRegularExpression(".")).join("; ");
+    };
+}
+
+// Saves under the name the dialog proposes, as it stands. When the file
+// exists, the dialog's own replace question comes first and gets `reply`;
+// after a No the user cancels the dialog.
+ModalScript::Answer acceptProposed(ModalScript *steps, const FileDialogLook &look,
+                                   QMessageBox::StandardButton reply = QMessageBox::NoButton)
+{
+    return [steps, look, reply](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return "not a file dialog but " + QString(modal->metaObject()->className());
+        const QString completed = look.initialName + ".gcode";
+        if (reply != QMessageBox::NoButton) {
+            steps->expectNested("replace question", [completed, reply](QWidget *box) {
+                auto *question = qobject_cast<QMessageBox *>(box);
+                if (!question || !question->text().contains(completed))
+                    return "no question about " + completed;
+                QTest::mouseClick(question->button(reply), Qt::LeftButton);
+                return QString();
+            });
+        }
+        QStringList wrong{checkLook(dialog, look), pressButton(dialog, QDialogButtonBox::Save)};
+        if (reply == QMessageBox::No)
+            wrong << pressButton(dialog, QDialogButtonBox::Cancel);
+        return wrong.filter(QRegularExpression(".")).join("; ");
     };
 }
 
@@ -258,6 +296,17 @@ void dropClientTrace(QtMsgType type, const QMessageLogContext &context, const QS
     previousHandler(type, context, message);
 }
 
+// The name each tab's save dialog proposes.
+QString startingName(bool english, int view)
+{
+    static const char *const names[2][2] = {
+        {"机器完整参数-XYZ及HBOT及Ultimaker及CoreXY", "机器完整参数-Delta及Kossel"},
+        {"Complete machine parameters-XYZ-HBOT-Ultimaker-CoreXY",
+         "Complete machine parameters-Delta-Kossel"},
+    };
+    return names[english][view - 1];
+}
+
 // Panel positions 1 … 8.
 QString languageFolder(bool english)
 {
@@ -277,6 +326,8 @@ private slots:
 
     void parameterFiles_data();
     void parameterFiles();
+    void exportsKeepEachOthersFiles();
+    void completedNameAsksBeforeReplacing();
     void firmwarePackage();
     void screenUiPackage_data();
     void screenUiPackage();
@@ -344,10 +395,9 @@ bool JourneysTest::start(bool englishTexts, int board)
 
 QByteArray JourneysTest::exportView(int view, const QString &typedName, const QString &writtenName)
 {
-    const QString defaultName = english ? "Complete machine parameters" : "机器完整参数";
     script->expect("save dialog of view " + QString::number(view),
                    fileDialog({QFileDialog::AcceptSave, "Save", "All Files (*.gcode)", QString(),
-                               defaultName},
+                               startingName(english, view)},
                               outDir->filePath(typedName)));
     page->clickArrow(view);
     if (!script->finished())
@@ -429,6 +479,85 @@ void JourneysTest::parameterFiles()
     QVERIFY(page->checked(1, ExportOracle::firstOptional(first)));
     QCOMPARE(exportView(1, "again-1.gcode", "again-1.gcode"), ExportOracle::parameterFile(first));
     QCOMPARE(exportView(2, "again-2.gcode", "again-2.gcode"), ExportOracle::parameterFile(second));
+}
+
+// Each tab proposes a name of its own, so two exports in a row accepting the
+// proposed names leave two files; a third export aims at an existing file
+// and the dialog asks about the name the file really gets.
+void JourneysTest::exportsKeepEachOthersFiles()
+{
+    QVERIFY(start(false, 2));
+    // The dialog starts in the working folder, as the client's does.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(outDir->path()));
+    const auto back = qScopeGuard([previous] { QDir::setCurrent(previous); });
+    QVERIFY(click(button("pushButton_5")));
+    QList<ExportOracle::Record> first =
+        ExportOracle::records(readFileBytes(tree(false, "VorLaM/setting/XYZ-HBOT-Ultimaker.gcode")));
+    const QList<ExportOracle::Record> second =
+        ExportOracle::records(readFileBytes(tree(false, "VorLaM/setting/Delta-Kossel.gcode")));
+    const auto look = [this](int view) {
+        return FileDialogLook{QFileDialog::AcceptSave, "Save", "All Files (*.gcode)",
+                              outDir->path(), startingName(false, view)};
+    };
+    const QString firstFile = outDir->filePath(startingName(false, 1) + ".gcode");
+    const QString secondFile = outDir->filePath(startingName(false, 2) + ".gcode");
+    const QByteArray unedited = ExportOracle::parameterFile(first);
+
+    for (int view = 1; view <= 2; ++view) {
+        script->expect("save dialog of view " + QString::number(view),
+                       acceptProposed(script.get(), look(view)));
+        page->clickArrow(view);
+        QVERIFY(script->finished());
+    }
+    QCOMPARE(readFileBytes(firstFile), unedited);
+    QCOMPARE(readFileBytes(secondFile), ExportOracle::parameterFile(second));
+
+    // Back in the window, which the closed dialogs left inactive.
+    QVERIFY(page->showWindow());
+    page->showTab(1);
+    QVERIFY(page->type(1, 0, "1"));
+    first[0].value = "1";
+    script->expect("save dialog, No", acceptProposed(script.get(), look(1), QMessageBox::No));
+    page->clickArrow(1);
+    QVERIFY(script->finished());
+    QCOMPARE(readFileBytes(firstFile), unedited);
+
+    script->expect("save dialog, Yes", acceptProposed(script.get(), look(1), QMessageBox::Yes));
+    page->clickArrow(1);
+    QVERIFY(script->finished());
+    QCOMPARE(readFileBytes(firstFile), ExportOracle::parameterFile(first));
+    QCOMPARE(readFileBytes(secondFile), ExportOracle::parameterFile(second));
+    QCOMPARE(QDir(outDir->path()).entryList(QDir::Files).size(), 2);
+}
+
+// A folder name with a dot keeps the dialog from adding the extension, so it
+// never saw the existing file; the export asks before replacing it.
+void JourneysTest::completedNameAsksBeforeReplacing()
+{
+    QVERIFY(start(true, 2));
+    QVERIFY(click(button("pushButton_5")));
+    const QString folder = outDir->filePath("card.backup");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray earlier = "earlier parameters\r\n";
+    QVERIFY(writeFileBytes(folder + "/machine.gcode", earlier));
+    const QByteArray exported = ExportOracle::parameterFile(ExportOracle::records(
+        readFileBytes(tree(true, "VorLaM/setting/XYZ-HBOT-Ultimaker.gcode"))));
+
+    for (const QMessageBox::StandardButton reply : {QMessageBox::No, QMessageBox::Yes}) {
+        script->expect("save dialog", fileDialog({QFileDialog::AcceptSave, "Save",
+                                                  "All Files (*.gcode)", QString(),
+                                                  startingName(true, 1)},
+                                                 folder + "/machine"));
+        script->expect("replace question",
+                       messageBox("Save", "machine.gcode already exists.\nDo you want to replace it?",
+                                  reply));
+        page->clickArrow(1);
+        QVERIFY(script->finished());
+        QCOMPARE(readFileBytes(folder + "/machine.gcode"),
+                 reply == QMessageBox::Yes ? exported : earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"machine.gcode"});
+    }
 }
 
 // The firmware list, a screen size, the notes, and the package copied out

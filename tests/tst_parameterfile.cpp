@@ -17,6 +17,8 @@ private slots:
     void unchangedRoundTrip();
     void withDefaultSuffix_data();
     void withDefaultSuffix();
+    void startingName_data();
+    void startingName();
 };
 
 static const QString separator = "; ==================================";
@@ -168,6 +170,40 @@ void ParameterFileTest::withDefaultSuffix()
     QFETCH(QString, result);
 
     QCOMPARE(ParameterFile::withDefaultSuffix(path), result);
+}
+
+void ParameterFileTest::startingName_data()
+{
+    QTest::addColumn<QString>("defaultName");
+    QTest::addColumn<QString>("tabTitle");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Chinese first tab") << QString::fromUtf8("机器完整参数")
+                                       << QString::fromUtf8("XYZ及HBOT及Ultimaker及CoreXY")
+                                       << QString::fromUtf8("机器完整参数-XYZ及HBOT及Ultimaker及CoreXY");
+    QTest::newRow("blanks around the title") << QString::fromUtf8("机器完整参数")
+                                             << QString::fromUtf8("        Delta及Kossel        ")
+                                             << QString::fromUtf8("机器完整参数-Delta及Kossel");
+    QTest::newRow("slashes would be folders") << "Complete machine parameters"
+                                              << "        Delta/Kossel        "
+                                              << "Complete machine parameters-Delta-Kossel";
+    // With a dot neither the dialog nor the export would add the extension.
+    QTest::newRow("dots would pass for an extension") << "Complete machine parameters"
+                                                      << "DLP_V3.0.8"
+                                                      << "Complete machine parameters-DLP_V3-0-8";
+    QTest::newRow("characters a memory card refuses") << "P" << "a:b*c?d\"e<f>g|h\\i"
+                                                      << "P-a-b-c-d-e-f-g-h-i";
+    QTest::newRow("no title") << "P" << "" << "P";
+    QTest::newRow("blank title") << "P" << "   " << "P";
+}
+
+void ParameterFileTest::startingName()
+{
+    QFETCH(QString, defaultName);
+    QFETCH(QString, tabTitle);
+    QFETCH(QString, name);
+
+    QCOMPARE(ParameterFile::startingName(defaultName, tabTitle), name);
 }
 
 QTEST_APPLESS_MAIN(ParameterFileTest)

@@ -2,9 +2,11 @@
 // button reads for each board and language, how it lays out and titles the
 // page, when it keeps the user's edits, and the tab bar's restyling.
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QQmlContext>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QWebEngineView>
 
@@ -78,9 +80,9 @@ private slots:
     void missingTemplateWarnsOncePerFile();
     void editsSurviveReopening_data();
     void editsSurviveReopening();
-    void languageSwitchReadsTheNewFolderUnlessEdited_data();
-    void languageSwitchReadsTheNewFolderUnlessEdited();
-    void oneTemplateBoardKeepsTheSecondViewsLists();
+    void languageSwitchReadsTheNewFolder_data();
+    void languageSwitchReadsTheNewFolder();
+    void oneTemplateBoardHasNoSecondTab();
     void tabSwitchRestyles();
 
 private:
@@ -399,60 +401,93 @@ void ParametersPageTest::editsSurviveReopening()
         QCOMPARE(shownNames(other), otherTexts);
     }
 
-    // Choosing the board, even the same one, drops the edits.
+    // Choosing the board, even the same one, drops the edits once the user
+    // has let them go.
+    prompts->take();
+    prompts->messageAnswer = QMessageBox::Discard;
     QVERIFY(page->chooseBoard(board));
     page->openPage();
     QVERIFY(editedTexts.value(1).endsWith(" changed"));
     QCOMPARE(editedValues, QStringList{"1"});
-    QVERIFY(prompts->take().isEmpty());
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().text, QString("有未导出的参数修改，放弃吗？"));
 }
 
-void ParametersPageTest::languageSwitchReadsTheNewFolderUnlessEdited_data()
+void ParametersPageTest::languageSwitchReadsTheNewFolder_data()
 {
     QTest::addColumn<bool>("edit");
-    QTest::newRow("not edited") << false;
-    QTest::newRow("first view edited") << true;
+    QTest::addColumn<bool>("exported");
+    QTest::newRow("not edited") << false << false;
+    QTest::newRow("first view edited, discarded") << true << false;
+    QTest::newRow("first view edited and exported") << true << true;
 }
 
-void ParametersPageTest::languageSwitchReadsTheNewFolderUnlessEdited()
+// The lists follow the language; edits no export has written are only
+// given up once the user agrees.
+void ParametersPageTest::languageSwitchReadsTheNewFolder()
 {
     QFETCH(bool, edit);
+    QFETCH(bool, exported);
+    QTemporaryDir outDir;
     QVERIFY(start(false));
     QVERIFY(page->chooseBoard(2));
     page->openPage();
     if (edit)
         QVERIFY(page->type(1, 0, "5"));
+    if (exported) {
+        prompts->fileAnswers = QStringList{outDir.filePath("machine.gcode")};
+        page->clickArrow(1);
+        QVERIFY(QFileInfo::exists(outDir.filePath("machine.gcode")));
+    }
+    prompts->take();
+    prompts->messageAnswer = QMessageBox::Discard;
 
     QVERIFY(page->chooseLanguage(true));
     page->openPage();
 
     MainWindowProbe &p = page->probe;
+    QCOMPARE(prompts->take().size(), edit && !exported ? 1 : 0);
     QCOMPARE(p.selectedBoard(), 2);
-    QCOMPARE(p.edited1(), edit);
-    const QString first = edit ? "chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode"
-                               : "english/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode";
-    QCOMPARE(p.paramTexts1(), taggedTexts(first));
+    QVERIFY(!p.edited1());
+    QCOMPARE(p.paramTexts1(), taggedTexts("english/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode"));
     QCOMPARE(p.paramTexts2(), taggedTexts("english/VorLaM/setting/Delta-Kossel.gcode"));
     QCOMPARE(p.ui()->tabWidget->tabText(0), QString("XYZ/HBOT/Ultimaker/CoreXY"));
 }
 
-void ParametersPageTest::oneTemplateBoardKeepsTheSecondViewsLists()
+// Tab 1 of a one-template board would show another board's lists, or none;
+// the page never opens on it.
+void ParametersPageTest::oneTemplateBoardHasNoSecondTab()
 {
     QVERIFY(start(false));
     QVERIFY(page->chooseBoard(2));
     page->openPage();
     MainWindowProbe &p = page->probe;
-    const QStringList texts = p.paramTexts2();
-    const QStringList values = p.paramValues2();
-    QCOMPARE(texts, taggedTexts("chinese/VorLaM/setting/Delta-Kossel.gcode"));
+    Ui::MainWindow *ui = p.ui();
+    page->showTab(2);
+    QCOMPARE(ui->tabWidget->currentIndex(), 1);
 
     QVERIFY(page->chooseBoard(1));
+    QVERIFY(p.paramTexts2().isEmpty() && p.paramValues2().isEmpty() && p.paramFlags2().isEmpty());
+    QVERIFY(p.valuesModel2()->mylist.isEmpty() && p.flagsModel2()->mylist.isEmpty());
     page->openPage();
 
     QCOMPARE(p.paramTexts1(), taggedTexts("chinese/VorLaR/setting/vorla_R.gcode"));
-    QCOMPARE(p.paramTexts2(), texts);
-    QCOMPARE(p.paramValues2(), values);
+    QVERIFY(p.paramTexts2().isEmpty());
     QVERIFY(p.ui()->quickWidget_2->isHidden());
+    QCOMPARE(ui->tabWidget->currentIndex(), 0);
+    QVERIFY(!ui->tabWidget->isTabVisible(1));
+    QVERIFY(!ui->pushButton_16->isVisible());
+    QVERIFY(ui->pushButton_10->isVisible());
+
+    // A two-template board brings the tab back with its own lists.
+    QVERIFY(page->chooseBoard(2));
+    page->openPage();
+    QVERIFY(ui->tabWidget->isTabVisible(1));
+    QCOMPARE(p.paramTexts2(), taggedTexts("chinese/VorLaM/setting/Delta-Kossel.gcode"));
+    page->showTab(2);
+    QCOMPARE(ui->tabWidget->currentIndex(), 1);
+    QVERIFY(ui->pushButton_16->isVisible());
 }
 
 void ParametersPageTest::tabSwitchRestyles()

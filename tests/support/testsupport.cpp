@@ -51,13 +51,14 @@ QString RecordingPrompts::openFileName(QWidget *, const QString &caption, const 
 }
 
 QString RecordingPrompts::saveFileName(QWidget *, const QString &caption, const QString &dir,
-                                       const QString &filter)
+                                       const QString &filter, const QString &defaultSuffix)
 {
     PromptCall call;
     call.kind = PromptCall::SaveFile;
     call.title = caption;
     call.dir = dir;
     call.filter = filter;
+    call.defaultSuffix = defaultSuffix;
     return answerFile(call);
 }
 

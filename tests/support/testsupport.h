@@ -34,6 +34,7 @@ struct PromptCall
     QMessageBox::StandardButtons buttons;
     QString dir;     // file dialog start directory
     QString filter;  // file dialog filter
+    QString defaultSuffix; // save dialog
 };
 
 // Answers every prompt without a person and records what was asked. Installed
@@ -51,7 +52,7 @@ public:
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                         const QString &filter) override;
+                         const QString &filter, const QString &defaultSuffix = QString()) override;
 
     // Returns the calls so far and forgets them.
     QList<PromptCall> take();
