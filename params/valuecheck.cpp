@@ -1,0 +1,109 @@
+#include "valuecheck.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace ValueCheck {
+
+namespace {
+
+struct Range
+{
+    double low;
+    double high;
+    QString lowText;
+    QString highText;
+};
+
+Verdict invalid(const QString &english, const QString &chinese)
+{
+    return {false, english, chinese};
+}
+
+bool isFullWidth(QChar c)
+{
+    return c.unicode() >= 0xff01 && c.unicode() <= 0xff5e;
+}
+
+bool saysText(const QString &commentBlock)
+{
+    return commentBlock.contains(QLatin1String("as text"), Qt::CaseInsensitive)
+            || commentBlock.contains(QString::fromUtf8("文字"));
+}
+
+std::optional<double> integer(const QString &value, bool hexAllowed)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression hex(QStringLiteral("^0[xX][0-9A-Fa-f]+$"));
+    if (decimal.match(value).hasMatch())
+        return value.toDouble();
+    if (!hexAllowed || !hex.match(value).hasMatch())
+        return std::nullopt;
+    double number = 0; // no overflow, however many digits
+    for (QChar digit : value.mid(2))
+        number = number * 16 + QString(digit).toInt(nullptr, 16);
+    return number;
+}
+
+std::optional<double> floatingPoint(const QString &value)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    if (!plain.match(value).hasMatch())
+        return std::nullopt;
+    return value.toDouble();
+}
+
+// The last range of the block: the line nearest the parameter explains it.
+std::optional<Range> statedRange(const QString &commentBlock)
+{
+    static const QString number = QStringLiteral("([+-]?[0-9]+(?:\\.[0-9]+)?)");
+    static const QRegularExpression range(
+            QString::fromUtf8("(?:range|范围)\\s*") + number
+                    + QString::fromUtf8("\\s*(?:to|～|~)\\s*") + number,
+            QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch last;
+    QRegularExpressionMatchIterator matches = range.globalMatch(commentBlock);
+    while (matches.hasNext())
+        last = matches.next();
+    if (!last.hasMatch())
+        return std::nullopt;
+    return Range{last.captured(1).toDouble(), last.captured(2).toDouble(), last.captured(1),
+                 last.captured(2)};
+}
+
+} // namespace
+
+Verdict check(const QString &commentBlock, const QString &head, const QString &value)
+{
+    const QChar letter = head.isEmpty() ? QChar() : head.back();
+    const bool checked = letter == QLatin1Char('I') || letter == QLatin1Char('S')
+            || (letter == QLatin1Char('T') && !saysText(commentBlock));
+    if (!checked)
+        return {};
+    if (value.isEmpty())
+        return invalid(QStringLiteral("no value"), QString::fromUtf8("没有数值"));
+    if (std::any_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); }))
+        return invalid(QStringLiteral("contains spaces"), QString::fromUtf8("含有空格"));
+    if (std::any_of(value.begin(), value.end(), isFullWidth))
+        return invalid(QStringLiteral("contains full-width characters"),
+                       QString::fromUtf8("含有全角字符"));
+
+    const bool isFloat = letter == QLatin1Char('S');
+    const std::optional<double> number =
+            isFloat ? floatingPoint(value) : integer(value, letter == QLatin1Char('I'));
+    if (!number && isFloat)
+        return invalid(QStringLiteral("not a floating-point number"),
+                       QString::fromUtf8("不是浮点数"));
+    if (!number)
+        return invalid(QStringLiteral("not an integer"), QString::fromUtf8("不是整数"));
+
+    const std::optional<Range> range = statedRange(commentBlock);
+    if (range && (*number < range->low || *number > range->high))
+        return invalid(QStringLiteral("outside %1 to %2").arg(range->lowText, range->highText),
+                       QString::fromUtf8("超出范围%1～%2").arg(range->lowText, range->highText));
+    return {};
+}
+
+} // namespace ValueCheck

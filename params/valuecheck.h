@@ -1,0 +1,28 @@
+#ifndef VALUECHECK_H
+#define VALUECHECK_H
+
+#include <QString>
+
+// Checks a typed value against the letter its head ends in: "I" an integer,
+// decimal or hexadecimal ("0x"); "S" a floating-point number; "T" a decimal
+// integer unless the comment says the value is text (names, passwords).
+// Other letters take anything. A range stated in the comment block ("range 50
+// to 1000", "范围50～1000") is inclusive.
+//
+// The value is checked as the board gets it: no spaces anywhere (nothing is
+// trimmed), ASCII only (full-width digits are refused), no exponent, a sign
+// only on decimals.
+namespace ValueCheck {
+
+struct Verdict
+{
+    bool valid = true;
+    QString english; // the reason, when not valid
+    QString chinese;
+};
+
+Verdict check(const QString &commentBlock, const QString &head, const QString &value);
+
+} // namespace ValueCheck
+
+#endif // VALUECHECK_H
