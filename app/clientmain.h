@@ -4,4 +4,9 @@
 // Creates the application and the one window and runs the event loop.
 int runClient(int &argc, char **argv);
 
+// The form's fonts are not on this platform: Latin text takes a condensed
+// family, so the captions fit the side bar, the top bar and the panel, and
+// Chinese text a simplified-Chinese one. Call before any widget exists.
+void installFontSubstitutes();
+
 #endif // CLIENTMAIN_H

@@ -1,5 +1,7 @@
 #include "layoutrules.h"
 
+#include <tuple>
+
 namespace LayoutRules {
 
 namespace {
@@ -7,14 +9,14 @@ namespace {
 constexpr int sideBarWidth = 160;
 // Right edge of an open selector panel, where a page beside it begins.
 constexpr int panelRight = 340;
-// The notes browser of the firmware page is this high; any other height is
-// the screen-UI page, whose notes follow the window height.
-constexpr int firmwareNotesHeight = 400;
-
-bool showing(const QRect &r)
-{
-    return r.width() != 0;
-}
+// The firmware notes of a board with one screen size are this high; all
+// other notes follow the window height.
+constexpr int fixedNotesHeight = 400;
+// The rightmost top-bar button and the lowest side button: the search field
+// must stay right of the one, the window bottom below the other.
+constexpr QRect shopButton(720, 30, 150, 30);
+constexpr QRect problemCasesButton(0, 700, 160, 120);
+constexpr int searchFieldFromRight = 320;
 
 QVector<Placement> frame(int w, int h)
 {
@@ -24,8 +26,8 @@ QVector<Placement> frame(int w, int h)
         {"pushButton_3", {310, 30, 130, 30}},
         {"pushButton_11", {440, 30, 130, 30}},
         {"pushButton_12", {570, 30, 150, 30}},
-        {"pushButton_14", {720, 30, 150, 30}},
-        {"lineEdit", {w - 320, 30, 280, 30}},
+        {"pushButton_14", shopButton},
+        {"lineEdit", {w - searchFieldFromRight, 30, 280, 30}},
         {"pushButton", {w - 30, 33, 25, 25}},
         {"label", {0, 0, w + 10, 100}},
         // Side bar: 120-pixel buttons, a 3-pixel separator on the top edge of
@@ -40,85 +42,131 @@ QVector<Placement> frame(int w, int h)
         {"label_6", {0, 580, 160, 3}},
         {"pushButton_9", {0, 580, 160, 120}},
         {"label_7", {0, 700, 160, 3}},
-        {"pushButton_13", {0, 700, 160, 120}},
+        {"pushButton_13", problemCasesButton},
         {"label_8", {0, 820, 160, 3}},
         {"label_2", {0, h / 50, 160, h}},
         {"textBrowser_3", {0, 0, w, h}},
     };
 }
 
+// The tab pages end at the status bar too: their lower children keep their
+// distances to the pages' bottom edge.
 ParameterPage parameterPage(int w, int h, bool englishMode)
 {
     ParameterPage page;
-    page.scrollAreas = {0, 0, w - 160, h - 200};
+    page.scrollAreas = {0, 0, w - 160, h - 220};
     if (englishMode) {
-        page.saveButtons = {w - 240, h - 190, 37, 37};
-        page.hints = {0, h - 200, w - 220, 65};
+        page.saveButtons = {w - 240, h - 210, 37, 37};
+        page.hints = {0, h - 220, w - 220, 65};
     } else {
-        page.saveButtons = {200, h - 190, 37, 37};
-        page.hints = {0, h - 180, w - 220, 65};
+        page.saveButtons = {200, h - 210, 37, 37};
+        page.hints = {0, h - 200, w - 220, 65};
     }
     return page;
 }
 
-// A page that begins right of the side bar stands beside the open panel (a
-// module page, or a page next to the board list, whose panel a resize moves
-// to x = 160). Deciding by position keeps each page where it belongs on
-// every resize; the width would change its answer once the window grows.
-QRect webView(int w, int h, const QRect &now)
+QRect webView(int w, int h, const Page &page, int centralTop)
 {
-    if (!showing(now))
+    if (!page.web)
         return {};
-    if (now.x() > sideBarWidth)
-        return {panelRight, 107, w - panelRight, h - 80};
-    return {sideBarWidth, 97, w - sideBarWidth, h - 80};
+    if (page.webBesidePanel)
+        return pageArea(panelRight, 107, w, centralTop + h);
+    return pageArea(sideBarWidth, 97, w, centralTop + h);
 }
 
-// Notes browser and get buttons of the firmware and screen-UI pages; the
-// picture's height is the one it has before this resize.
-void placeInformationPage(int w, int h, const PageGeometries &now, WindowLayout &out)
+// Notes, picture and get buttons of the firmware and screen-UI pages. The
+// get buttons stand over the lower part of the picture as it is at this
+// size.
+void placeInformationPage(int w, int h, const Page &page, WindowLayout &out)
 {
-    const int pictureHeight = now.label_9.height();
-    if (now.textBrowser_2.height() == firmwareNotesHeight) {
-        out.textBrowser_2 = {360, 107, w - 370, firmwareNotesHeight};
-        out.pushButton_15 = {w / 2 + 95, 520, 95, 52};
-    } else if (showing(now.textBrowser_2)) {
-        out.textBrowser_2 = {360, 107, w - 370, h / 4};
-        out.pushButton_15 = {w / 2 + 95, h / 3 + 50, 95, 52};
-        if (pictureHeight != 0)
-            out.pushButton_15 = {w / 2 + 95, h / 4 + 40 + pictureHeight, 95, 52};
-    }
-    if (showing(now.pushButton_17)) {
-        const int y = h / 4 - 50 + pictureHeight;
-        out.pushButton_15 = {w / 2 - 134, y, 95, 52};
-        out.pushButton_17 = {w / 2 + 132, y, 95, 52};
-        out.pushButton_18 = {w / 2 + 398, y, 95, 52};
-    }
-    if (showing(now.label_9)) {
+    if (page.picture) {
         if (w < 1000)
             out.label_9 = {w / 2 - 220, h / 4 + 107, 400, 245};
         else
             out.label_9 = {w / 2 - 220, h / 4 + 107, 800, 490};
     }
+    if (page.notes)
+        out.textBrowser_2 = {360, 107, w - 370, page.fixedNotes ? fixedNotesHeight : h / 4};
+
+    const int pictureHeight = out.label_9.height();
+    const int styleRow = h / 4 - 50 + pictureHeight;
+    if (page.getButton15) {
+        if (page.getButton17)
+            out.pushButton_15 = {w / 2 - 134, styleRow, 95, 52};
+        else if (page.picture)
+            out.pushButton_15 = {w / 2 + 95, h / 4 + 40 + pictureHeight, 95, 52};
+        else if (page.fixedNotes)
+            out.pushButton_15 = {w / 2 + 95, 520, 95, 52};
+        else
+            out.pushButton_15 = {w / 2 + 95, h / 3 + 50, 95, 52};
+    }
+    if (page.getButton17)
+        out.pushButton_17 = {w / 2 + 132, styleRow, 95, 52};
+    if (page.getButton18)
+        out.pushButton_18 = {w / 2 + 398, styleRow, 95, 52};
+}
+
+auto fields(const Page &p)
+{
+    return std::tie(p.parameters, p.panelOpen, p.web, p.webBesidePanel, p.problemCases, p.notes,
+                    p.fixedNotes, p.picture, p.getButton15, p.getButton17, p.getButton18);
 }
 
 } // namespace
 
-WindowLayout layoutWindow(int w, int h, bool englishMode, const PageGeometries &now)
+bool Page::operator==(const Page &other) const
+{
+    return fields(*this) == fields(other);
+}
+
+bool collapsed(const QRect &pageWidget)
+{
+    return pageWidget == QRect(0, 0, 0, 0);
+}
+
+Page pageShowing(const PageGeometries &now, bool oneScreenSize)
+{
+    Page page;
+    page.parameters = !collapsed(now.tabWidget);
+    page.panelOpen = now.selectorPanel.width() != 0;
+    page.web = !collapsed(now.webView);
+    page.webBesidePanel = page.web && now.webView.x() > sideBarWidth;
+    page.problemCases = !collapsed(now.plainTextEdit);
+    page.notes = !collapsed(now.textBrowser_2);
+    page.picture = !collapsed(now.label_9);
+    // Only the firmware page shows notes without the board picture.
+    page.fixedNotes = page.notes && !page.picture && oneScreenSize;
+    page.getButton15 = !collapsed(now.pushButton_15);
+    page.getButton17 = !collapsed(now.pushButton_17);
+    page.getButton18 = !collapsed(now.pushButton_18);
+    return page;
+}
+
+WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop)
 {
     WindowLayout out;
     out.frame = frame(w, h);
-    if (showing(now.tabWidget)) {
-        out.tabWidget = {160, 100, w - 160, h - 80};
+    if (page.parameters) {
+        out.tabWidget = pageArea(sideBarWidth, 100, w, h);
         out.parameterPage = parameterPage(w, h, englishMode);
     }
-    if (showing(now.selectorPanel))
+    if (page.panelOpen)
         out.selectorPanel = {160, 108, 180, 730};
-    out.webView = webView(w, h, now.webView);
-    if (showing(now.plainTextEdit))
-        out.plainTextEdit = {160, 100, w - 160, h - 80};
-    placeInformationPage(w, h, now, out);
+    out.webView = webView(w, h, page, centralTop);
+    if (page.problemCases)
+        out.plainTextEdit = pageArea(sideBarWidth, 100, w, h);
+    placeInformationPage(w, h, page, out);
     return out;
+}
+
+QRect pageArea(int x, int y, int right, int statusBarTop)
+{
+    return {x, y, right - x, statusBarTop - y};
+}
+
+QSize minimumCentralSize()
+{
+    return {shopButton.right() + 1 + searchFieldFromRight, problemCasesButton.bottom() + 1};
 }
 
 } // namespace LayoutRules

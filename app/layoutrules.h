@@ -2,14 +2,18 @@
 #define LAYOUTRULES_H
 
 #include <QRect>
+#include <QSize>
 #include <QVector>
 
 #include <optional>
 
 // Where a resize puts every widget of the window, as a function of the
-// central widget's size, the language and the page widgets' geometries just
-// before the resize. A page is showing while its widgets have a non-zero
-// size, so the current geometries are the only page state there is.
+// central widget's size, the language and the page that is showing. A page
+// is showing while its widgets are not collapsed, so the widgets' geometries
+// are the only page state there is; which page shows is read from them
+// (pageShowing) before the size is looked at, and every rectangle a resize
+// gives a showing widget reads as showing again. So a resize never opens or
+// closes a page, and the layout after it does not depend on earlier sizes.
 namespace LayoutRules {
 
 // Current geometries of the widgets whose placement depends on their page.
@@ -20,9 +24,40 @@ struct PageGeometries
     QRect webView;       // window coordinates
     QRect plainTextEdit;
     QRect textBrowser_2;
+    QRect pushButton_15;
     QRect pushButton_17;
+    QRect pushButton_18;
     QRect label_9;
 };
+
+// Which page widgets show. A page widget is hidden only when collapsed to
+// (0, 0, 0, 0); a showing one may have lost its width in a small window and
+// still shows when the window grows again. The panel is closed at several
+// points, always with zero width.
+struct Page
+{
+    bool parameters = false;
+    bool panelOpen = false;
+    bool web = false;
+    // A page that begins right of the side bar stands beside the open panel
+    // (a module page, or a page next to the board list).
+    bool webBesidePanel = false;
+    bool problemCases = false;
+    bool notes = false;
+    // The firmware notes of a board with one screen size have a fixed height.
+    bool fixedNotes = false;
+    bool picture = false;
+    bool getButton15 = false;
+    bool getButton17 = false;
+    bool getButton18 = false;
+
+    bool operator==(const Page &other) const;
+    bool operator!=(const Page &other) const { return !(*this == other); }
+};
+
+bool collapsed(const QRect &pageWidget);
+// oneScreenSize: the selected board offers one screen size.
+Page pageShowing(const PageGeometries &now, bool oneScreenSize);
 
 // A widget of the central widget that every resize places, by object name.
 struct Placement
@@ -56,8 +91,17 @@ struct WindowLayout
     QRect label_9;
 };
 
-// w and h: size of the central widget.
-WindowLayout layoutWindow(int w, int h, bool englishMode, const PageGeometries &now);
+// w and h: size of the central widget; centralTop: its top in window
+// coordinates, where the web view is placed.
+WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop);
+
+// A page from its top-left corner to the right edge and down to the top of
+// the status bar, all in the page's own coordinates.
+QRect pageArea(int x, int y, int right, int statusBarTop);
+
+// The smallest central widget on which the search field clears the top-bar
+// buttons and the whole side bar is inside.
+QSize minimumCentralSize();
 
 } // namespace LayoutRules
 

@@ -8,6 +8,7 @@
 
 #include "boardcatalogue.h"
 #include "dataobject.h"
+#include "layoutrules.h"
 #include "pagegeometry.h"
 #include "prompts.h"
 #include "window.h"
@@ -28,6 +29,9 @@ MainWindow::MainWindow(QWidget *parent)
     appDir = QCoreApplication::applicationDirPath();
     setWindowTitle("VorLa 客户端 V1.5");
     setGeometry(100, 100, 1200, 864);
+    // Smaller, the search field slides under the top-bar buttons and the
+    // lowest side buttons leave the window.
+    ui->centralWidget->setMinimumSize(LayoutRules::minimumCentralSize());
     dataDir = appDir + DataTree::languageRoot(false);
     valuesModel1 = new DataObject(this);
     valuesModel2 = new DataObject(this);
@@ -115,7 +119,7 @@ void MainWindow::connectParameterViews()
 void MainWindow::showStartPage()
 {
     loadPage(DataTree::startPage);
-    webView->setGeometry(160, 97, centralWidth - 160, centralHeight - 80);
+    webView->setGeometry(webPageFrom(160, 97));
 }
 
 void MainWindow::loadPage(const QString &relativePath)

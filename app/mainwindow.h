@@ -129,6 +129,10 @@ private:
                          const char *normalLook);
     void switchLanguage(bool english);
     void updateGetButtonImages();
+    // A page from (x, y) to the right edge and the status bar: in
+    // centralWidget coordinates, and in window coordinates for webView.
+    QRect pageFrom(int x, int y) const;
+    QRect webPageFrom(int x, int y) const;
 
     // parameterspage.cpp
     struct ParameterView;

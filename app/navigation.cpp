@@ -89,7 +89,7 @@ void MainWindow::chooseBoard(int index)
     resetListsFor(*board);
     ui->pushButton_2->setText(board->choiceName);
     loadPage(board->introductionPage());
-    webView->setGeometry(160, 97, centralWidth - 160, centralHeight - 80);
+    webView->setGeometry(webPageFrom(160, 97));
     resetSidePanel();
 }
 
@@ -107,7 +107,7 @@ void MainWindow::on_pushButton_4_clicked()
         informNoBoard(noBoardText);
         loadPage(DataTree::startPage);
     }
-    webView->setGeometry(160, 107, centralWidth - 160, centralHeight - 80);
+    webView->setGeometry(webPageFrom(160, 107));
 }
 
 // Selector panel -------------------------------------------------------------
@@ -147,7 +147,7 @@ void MainWindow::on_pushButton_2_clicked()
     selectorPanel->resetButtonStyles();
     restoreSideButtonLooks();
     collapseContentPages();
-    webView->setGeometry(180, 107, centralWidth - 180, centralHeight - 80);
+    webView->setGeometry(webPageFrom(180, 107));
     toggleTopBarList(boardPanelClosed, QRect(0, 108, 180, 730), &Window::boardLayout);
 }
 
@@ -267,6 +267,18 @@ void MainWindow::updateGetButtonImages()
 
 // Resizing -------------------------------------------------------------------
 
+QRect MainWindow::pageFrom(int x, int y) const
+{
+    return LayoutRules::pageArea(x, y, centralWidth, centralHeight);
+}
+
+// webView lies in window coordinates; the status bar begins where the
+// central widget ends.
+QRect MainWindow::webPageFrom(int x, int y) const
+{
+    return LayoutRules::pageArea(x, y, centralWidth, ui->centralWidget->y() + centralHeight);
+}
+
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -279,22 +291,27 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     now.webView = webView->geometry();
     now.plainTextEdit = ui->plainTextEdit->geometry();
     now.textBrowser_2 = ui->textBrowser_2->geometry();
+    now.pushButton_15 = ui->pushButton_15->geometry();
     now.pushButton_17 = ui->pushButton_17->geometry();
+    now.pushButton_18 = ui->pushButton_18->geometry();
     now.label_9 = ui->label_9->geometry();
-    const LayoutRules::WindowLayout layout =
-        LayoutRules::layoutWindow(centralWidth, centralHeight, englishMode, now);
+    const BoardInfo *board = BoardCatalogue::board(selectedBoard);
+    const LayoutRules::Page page =
+        LayoutRules::pageShowing(now, board && board->sizeFolders.size() == 1);
+    const LayoutRules::WindowLayout layout = LayoutRules::layoutWindow(
+        centralWidth, centralHeight, englishMode, page, ui->centralWidget->y());
 
     for (const LayoutRules::Placement &placement : layout.frame)
         ui->centralWidget->findChild<QWidget *>(placement.widget, Qt::FindDirectChildrenOnly)
             ->setGeometry(placement.rect);
     ui->tabWidget->setGeometry(layout.tabWidget);
-    if (const auto &page = layout.parameterPage) {
-        ui->scrollArea_2->setGeometry(page->scrollAreas);
-        ui->scrollArea_3->setGeometry(page->scrollAreas);
-        ui->pushButton_10->setGeometry(page->saveButtons);
-        ui->pushButton_16->setGeometry(page->saveButtons);
-        ui->textBrowser_6->setGeometry(page->hints);
-        ui->textBrowser_7->setGeometry(page->hints);
+    if (const auto &parameters = layout.parameterPage) {
+        ui->scrollArea_2->setGeometry(parameters->scrollAreas);
+        ui->scrollArea_3->setGeometry(parameters->scrollAreas);
+        ui->pushButton_10->setGeometry(parameters->saveButtons);
+        ui->pushButton_16->setGeometry(parameters->saveButtons);
+        ui->textBrowser_6->setGeometry(parameters->hints);
+        ui->textBrowser_7->setGeometry(parameters->hints);
     }
     selectorPanel->setGeometry(layout.selectorPanel);
     webView->setGeometry(layout.webView);

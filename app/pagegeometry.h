@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 // Pages are hidden by collapsing their widgets to a zero geometry, never with
-// hide(): the resize rules read a non-zero width as "this page is showing".
+// hide(): the resize rules read any other geometry as "this page is showing".
 inline void collapse(std::initializer_list<QWidget *> widgets)
 {
     for (QWidget *widget : widgets)

@@ -90,8 +90,8 @@ void MainWindow::showFirmwareNotes(const BoardInfo &board, int choice)
     ui->textBrowser_2->setGeometry(360, 107, W - 370, H / 4);
     ui->pushButton_15->setGeometry(W / 2 + 95, H / 3 + 50, 95, 52);
     collapse({ui->label_9});
-    // The one-size board's notes get a fixed 400-high browser; the resize
-    // rules recognise the page by that height.
+    // The one-size board's notes get a fixed 400-high browser, which the
+    // resize rules keep.
     if (board.sizeFolders.size() == 1) {
         ui->pushButton_15->setGeometry(W / 2 + 95, 520, 95, 52);
         ui->textBrowser_2->setGeometry(360, 107, W - 370, 400);
@@ -137,7 +137,7 @@ void MainWindow::showModulePage(const BoardInfo &board, int choice)
 {
     collapse({ui->label_9});
     // Beside the open panel; webView covers the notes page wherever it is.
-    webView->setGeometry(340, 107, centralWidth - 340, centralHeight - 80);
+    webView->setGeometry(webPageFrom(340, 107));
     loadPage(board.modulePage(choice));
 }
 

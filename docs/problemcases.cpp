@@ -40,7 +40,7 @@ void MainWindow::showProblemCases()
 {
     selectorPanel->resetButtonStyles();
     ui->plainTextEdit->clear();
-    ui->plainTextEdit->setGeometry(160, 100, centralWidth - 160, centralHeight - 80);
+    ui->plainTextEdit->setGeometry(pageFrom(160, 100));
     collapse({ui->pushButton_15, ui->pushButton_17, ui->pushButton_18});
     resetSidePanel();
     collapse({webView, ui->label_9});

@@ -98,12 +98,14 @@ void MainWindow::on_pushButton_5_clicked()
     selectorPanel->resetButtonStyles();
     collapse({ui->textBrowser_2, ui->pushButton_15, ui->pushButton_17, ui->pushButton_18,
               ui->plainTextEdit, ui->label_9});
-    ui->tabWidget->setGeometry(160, 100, W - 160, H - 80);
+    ui->tabWidget->setGeometry(pageFrom(160, 100));
     collapse({ui->textBrowser});
     selectorPanel->setGeometry(158, 105, 0, 0);
-    ui->scrollArea_2->setGeometry(0, 0, W - 160, H - 200);
-    ui->scrollArea_3->setGeometry(0, 0, W - 160, H - 200);
-    const int hintY = englishMode ? H - 200 : H - 180;
+    // The page ends at the status bar; its lower children keep their
+    // distances to that edge.
+    ui->scrollArea_2->setGeometry(0, 0, W - 160, H - 220);
+    ui->scrollArea_3->setGeometry(0, 0, W - 160, H - 220);
+    const int hintY = englishMode ? H - 220 : H - 200;
     ui->textBrowser_6->setGeometry(0, hintY, W - 220, 65);
     ui->textBrowser_7->setGeometry(0, hintY, W - 220, 65);
     resetSidePanel();
@@ -113,8 +115,8 @@ void MainWindow::on_pushButton_5_clicked()
     ui->textBrowser_6->setPlainText(hint);
     ui->textBrowser_7->setPlainText(hint);
     const int arrowX = englishMode ? W - 220 : 200;
-    ui->pushButton_10->setGeometry(arrowX, H - 190, 37, 37);
-    ui->pushButton_16->setGeometry(arrowX, H - 190, 37, 37);
+    ui->pushButton_10->setGeometry(arrowX, H - 210, 37, 37);
+    ui->pushButton_16->setGeometry(arrowX, H - 210, 37, 37);
 
     if (const BoardInfo *board = BoardCatalogue::board(selectedBoard)) {
         showParameterViews(*board);

@@ -8,7 +8,7 @@ seconds=${1:-60}
 dir="$top/build-fuzz"
 cmake -S "$top/tests/fuzz" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$dir" -j"$(nproc)"
-for target in templatereader parameterfile textcodec parameterimport; do
+for target in templatereader parameterfile textcodec parameterimport layoutrules; do
     echo "== fuzz_$target for ${seconds}s"
     scratch=$(mktemp -d)
     # New inputs go to the scratch folder; the committed seeds stay as they are.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev
     qml-module-qtquick-controls qml-module-qtquick2 qml-module-qtquick-layouts
     qml-module-qtquick-window2 qml-module-qtquick-privatewidgets qml-module-qtquick-dialogs
-    fonts-noto-cjk libgl1-mesa-dri)
+    fonts-noto-cjk fonts-dejavu-extra libgl1-mesa-dri)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb xauth xdotool curl clang libclang-rt-14-dev dpkg-dev)
 fi

@@ -691,7 +691,7 @@ void JourneysTest::modulePage()
     const QString file = tree(english, pagePath);
     QCOMPARE(web->url(), QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
     QCOMPARE(web->geometry(), QRect(340, 107, page->probe.centralWidth() - 340,
-                                    page->probe.centralHeight() - 80));
+                                    page->probe.centralHeight() - 107));
     const QString html = QString::fromUtf8(readFileBytes(file));
     const int open = html.indexOf("<title>") + 7;
     const QString title = html.mid(open, html.indexOf("</title>") - open);

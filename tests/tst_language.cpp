@@ -168,7 +168,7 @@ void TestLanguage::switchLanguage()
     QCOMPARE(probe().webView()->url(), QUrl::fromLocalFile(root + "mainInfo.htm"));
     const QWidget *central = probe().ui()->centralWidget;
     QCOMPARE(probe().webView()->geometry(),
-             QRect(160, 97, central->width() - 160, central->height() - 80));
+             QRect(160, 97, central->width() - 160, central->height() - 97));
 
     QCOMPARE(fixture->window.windowTitle(), english ? QString("VorLa Client V1.5") : QString("VorLa 客户端 V1.5"));
     QCOMPARE(button("pushButton_2")->text(), boardText);

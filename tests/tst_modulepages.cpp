@@ -140,7 +140,7 @@ void TestModulePages::modulePage()
     QWebEngineView *view = probe().webView();
     QCOMPARE(view->url(), QUrl::fromLocalFile(pagePath(english, boardFolder, module)));
     const QWidget *central = probe().ui()->centralWidget;
-    QCOMPARE(view->geometry(), QRect(340, 107, central->width() - 340, central->height() - 80));
+    QCOMPARE(view->geometry(), QRect(340, 107, central->width() - 340, central->height() - 107));
     QCOMPARE(probe().ui()->label_9->geometry(), collapsed);
     // The page really loads: its title comes from the file.
     QTRY_COMPARE(view->title(), title(english, boardFolder, module));

@@ -199,7 +199,7 @@ QString TestNavigation::sideLooks() const
 QRect TestNavigation::expectedPage(int y) const
 {
     const QWidget *central = probe().ui()->centralWidget;
-    return QRect(160, y, central->width() - 160, central->height() - 80);
+    return QRect(160, y, central->width() - 160, central->height() - y);
 }
 
 void TestNavigation::panelFlags_data()

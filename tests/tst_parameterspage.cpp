@@ -200,12 +200,12 @@ void ParametersPageTest::opensTheBoardsPage()
     QCOMPARE(ui->tabWidget->tabText(0), firstTitle);
     QCOMPARE(ui->tabWidget->tabText(1), secondTitle);
 
-    QCOMPARE(ui->tabWidget->geometry(), QRect(160, 100, W - 160, H - 80));
-    QCOMPARE(ui->scrollArea_2->geometry(), QRect(0, 0, W - 160, H - 200));
-    QCOMPARE(ui->scrollArea_3->geometry(), QRect(0, 0, W - 160, H - 200));
-    const QRect hint(0, english ? H - 200 : H - 180, W - 220, 65);
+    QCOMPARE(ui->tabWidget->geometry(), QRect(160, 100, W - 160, H - 100));
+    QCOMPARE(ui->scrollArea_2->geometry(), QRect(0, 0, W - 160, H - 220));
+    QCOMPARE(ui->scrollArea_3->geometry(), QRect(0, 0, W - 160, H - 220));
+    const QRect hint(0, english ? H - 220 : H - 200, W - 220, 65);
     // The arrows' minimum size in the form wins over the 37 × 37 asked for.
-    const QRect arrow(QPoint(english ? W - 220 : 200, H - 190),
+    const QRect arrow(QPoint(english ? W - 220 : 200, H - 210),
                       QSize(37, 37).expandedTo(ui->pushButton_10->minimumSize()));
     for (QTextBrowser *browser : {ui->textBrowser_6, ui->textBrowser_7}) {
         QCOMPARE(browser->geometry(), hint);
@@ -261,7 +261,7 @@ void ParametersPageTest::noBoardChosen()
     QCOMPARE(p.paramFlags2(), QStringList{"true"});
     // The page frame shows without data.
     QCOMPARE(p.ui()->tabWidget->geometry(),
-             QRect(160, 100, p.centralWidth() - 160, p.centralHeight() - 80));
+             QRect(160, 100, p.centralWidth() - 160, p.centralHeight() - 100));
     QCOMPARE(page->count(1, "myQmlA"), 0);
 }
 

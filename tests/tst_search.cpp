@@ -202,7 +202,7 @@ void TestSearch::problemCasesPage()
     QCOMPARE(edit()->document()->blockCount(), shown.count('\n') + 1);
     QVERIFY(edit()->isReadOnly());
     const QWidget *central = ui->centralWidget;
-    QCOMPARE(edit()->geometry(), QRect(160, 100, central->width() - 160, central->height() - 80));
+    QCOMPARE(edit()->geometry(), QRect(160, 100, central->width() - 160, central->height() - 100));
     QCOMPARE(ui->pushButton_15->geometry(), collapsed);
     QCOMPARE(ui->pushButton_17->geometry(), collapsed);
     QCOMPARE(ui->pushButton_18->geometry(), collapsed);

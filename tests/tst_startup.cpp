@@ -123,7 +123,7 @@ void StartupTest::constructedState()
     QCOMPARE(p.selectorPanel()->geometry(), QRect(158, 105, 0, 0));
     QCOMPARE(p.selectorPanel()->parentWidget(), &w);
     QCOMPARE(p.webView()->parentWidget(), &w);
-    QCOMPARE(p.webView()->geometry(), QRect(160, 97, 1040, 784));
+    QCOMPARE(p.webView()->geometry(), QRect(160, 97, 1040, 767));
     QCOMPARE(p.webView()->url(), QUrl::fromLocalFile(p.dataDir() + "mainInfo.htm"));
     QCOMPARE(p.ui()->tabWidget->styleSheet(),
              QString(" QTabBar::tab:hover {border-image: url()}       QTabBar::tab:selected "

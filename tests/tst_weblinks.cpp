@@ -98,7 +98,7 @@ void TestWebLinks::cleanup()
 QRect TestWebLinks::startPageRect() const
 {
     const QWidget *central = probe().ui()->centralWidget;
-    return QRect(160, 97, central->width() - 160, central->height() - 80);
+    return QRect(160, 97, central->width() - 160, central->height() - 97);
 }
 
 void TestWebLinks::configuredAddresses_data()

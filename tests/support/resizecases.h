@@ -109,112 +109,145 @@ inline void addFrameData()
                                                       {"textBrowser_3", {0, 0, 777, 600}}});
 }
 
-// Columns w, h, english, now (the page geometries before the resize; a page
-// widget not named is collapsed) and expected.
+// Columns w, h, english, board (selectedBoard), now (the page geometries
+// before the resize; a page widget not named is collapsed) and expected. The
+// central widget's top is 0 in window coordinates, so the status bar begins
+// at y = h in both coordinate systems.
 inline void addPageData()
 {
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("h");
     QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("board");
     QTest::addColumn<Rects>("now");
     QTest::addColumn<Rects>("expected");
 
     const Rects collapsed = allCollapsed();
 
     QTest::newRow("nothing open: pages stay collapsed, tab children untouched")
-        << 1200 << 800 << false << Rects() << collapsed;
+        << 1200 << 800 << false << 0 << Rects() << collapsed;
 
     const Rects parameters = {{"tabWidget", {160, 100, 500, 400}}};
     QTest::newRow("parameters page, Chinese: save buttons left")
-        << 1200 << 800 << false << parameters
-        << with(collapsed, {{"tabWidget", {160, 100, 1040, 720}},
-                            {"scrollArea_2", {0, 0, 1040, 600}},
-                            {"scrollArea_3", {0, 0, 1040, 600}},
-                            {"pushButton_10", {200, 610, 37, 37}},
-                            {"pushButton_16", {200, 610, 37, 37}},
-                            {"textBrowser_6", {0, 620, 980, 65}},
-                            {"textBrowser_7", {0, 620, 980, 65}}});
-    QTest::newRow("parameters page, English: save buttons right")
-        << 1200 << 800 << true << parameters
-        << with(collapsed, {{"tabWidget", {160, 100, 1040, 720}},
-                            {"scrollArea_2", {0, 0, 1040, 600}},
-                            {"scrollArea_3", {0, 0, 1040, 600}},
-                            {"pushButton_10", {960, 610, 37, 37}},
-                            {"pushButton_16", {960, 610, 37, 37}},
+        << 1200 << 800 << false << 0 << parameters
+        << with(collapsed, {{"tabWidget", {160, 100, 1040, 700}},
+                            {"scrollArea_2", {0, 0, 1040, 580}},
+                            {"scrollArea_3", {0, 0, 1040, 580}},
+                            {"pushButton_10", {200, 590, 37, 37}},
+                            {"pushButton_16", {200, 590, 37, 37}},
                             {"textBrowser_6", {0, 600, 980, 65}},
                             {"textBrowser_7", {0, 600, 980, 65}}});
+    QTest::newRow("parameters page, English: save buttons right")
+        << 1200 << 800 << true << 0 << parameters
+        << with(collapsed, {{"tabWidget", {160, 100, 1040, 700}},
+                            {"scrollArea_2", {0, 0, 1040, 580}},
+                            {"scrollArea_3", {0, 0, 1040, 580}},
+                            {"pushButton_10", {960, 590, 37, 37}},
+                            {"pushButton_16", {960, 590, 37, 37}},
+                            {"textBrowser_6", {0, 580, 980, 65}},
+                            {"textBrowser_7", {0, 580, 980, 65}}});
     QTest::newRow("parameters page, English, other size")
-        << 1300 << 900 << true << parameters
-        << with(collapsed, {{"tabWidget", {160, 100, 1140, 820}},
-                            {"scrollArea_2", {0, 0, 1140, 700}},
-                            {"scrollArea_3", {0, 0, 1140, 700}},
-                            {"pushButton_10", {1060, 710, 37, 37}},
-                            {"pushButton_16", {1060, 710, 37, 37}},
-                            {"textBrowser_6", {0, 700, 1080, 65}},
-                            {"textBrowser_7", {0, 700, 1080, 65}}});
+        << 1300 << 900 << true << 0 << parameters
+        << with(collapsed, {{"tabWidget", {160, 100, 1140, 800}},
+                            {"scrollArea_2", {0, 0, 1140, 680}},
+                            {"scrollArea_3", {0, 0, 1140, 680}},
+                            {"pushButton_10", {1060, 690, 37, 37}},
+                            {"pushButton_16", {1060, 690, 37, 37}},
+                            {"textBrowser_6", {0, 680, 1080, 65}},
+                            {"textBrowser_7", {0, 680, 1080, 65}}});
+    QTest::newRow("parameters page that lost its width in a tiny window comes back")
+        << 1200 << 800 << false << 0 << Rects{{"tabWidget", {160, 100, 0, 700}}}
+        << with(collapsed, {{"tabWidget", {160, 100, 1040, 700}},
+                            {"scrollArea_2", {0, 0, 1040, 580}},
+                            {"scrollArea_3", {0, 0, 1040, 580}},
+                            {"pushButton_10", {200, 590, 37, 37}},
+                            {"pushButton_16", {200, 590, 37, 37}},
+                            {"textBrowser_6", {0, 600, 980, 65}},
+                            {"textBrowser_7", {0, 600, 980, 65}}});
 
     QTest::newRow("board list moves beside the side bar")
-        << 1200 << 800 << false << Rects{{"selectorPanel", {0, 108, 180, 730}}}
+        << 1200 << 800 << false << 0 << Rects{{"selectorPanel", {0, 108, 180, 730}}}
         << with(collapsed, {{"selectorPanel", {160, 108, 180, 730}}});
     QTest::newRow("firmware list open, pages collapsed")
-        << 1200 << 800 << false << Rects{{"selectorPanel", {160, 108, 180, 730}}}
+        << 1200 << 800 << false << 0 << Rects{{"selectorPanel", {160, 108, 180, 730}}}
         << with(collapsed, {{"selectorPanel", {160, 108, 180, 730}}});
     QTest::newRow("panel closed at its resting point goes to the origin")
-        << 1200 << 800 << false << Rects{{"selectorPanel", {158, 105, 0, 0}}} << collapsed;
+        << 1200 << 800 << false << 0 << Rects{{"selectorPanel", {158, 105, 0, 0}}} << collapsed;
     QTest::newRow("panel closed in place goes to the origin")
-        << 1200 << 800 << false << Rects{{"selectorPanel", {160, 108, 0, 0}}} << collapsed;
+        << 1200 << 800 << false << 0 << Rects{{"selectorPanel", {160, 108, 0, 0}}} << collapsed;
 
-    QTest::newRow("start page") << 1300 << 900 << false << Rects{{"webView", {160, 97, 1040, 784}}}
-                                << with(collapsed, {{"webView", {160, 97, 1140, 820}}});
-    QTest::newRow("start page, other size") << 1000 << 700 << false
-                                            << Rects{{"webView", {160, 97, 1040, 784}}}
-                                            << with(collapsed, {{"webView", {160, 97, 840, 620}}});
+    QTest::newRow("start page")
+        << 1300 << 900 << false << 0 << Rects{{"webView", {160, 97, 1040, 784}}}
+        << with(collapsed, {{"webView", {160, 97, 1140, 803}}});
+    QTest::newRow("start page, other size")
+        << 1000 << 700 << false << 0 << Rects{{"webView", {160, 97, 1040, 784}}}
+        << with(collapsed, {{"webView", {160, 97, 840, 603}}});
     QTest::newRow("introduction page loses its y of 107")
-        << 1300 << 900 << false << Rects{{"webView", {160, 107, 1040, 784}}}
-        << with(collapsed, {{"webView", {160, 97, 1140, 820}}});
+        << 1300 << 900 << false << 0 << Rects{{"webView", {160, 107, 1040, 784}}}
+        << with(collapsed, {{"webView", {160, 97, 1140, 803}}});
     QTest::newRow("full-width page in a narrow window stays full width")
-        << 960 << 700 << false << Rects{{"webView", {160, 97, 840, 620}}}
-        << with(collapsed, {{"webView", {160, 97, 800, 620}}});
+        << 960 << 700 << false << 0 << Rects{{"webView", {160, 97, 840, 620}}}
+        << with(collapsed, {{"webView", {160, 97, 800, 603}}});
     QTest::newRow("module page beside the panel")
-        << 1200 << 800 << false
+        << 1200 << 800 << false << 0
         << Rects{{"webView", {340, 107, 860, 784}}, {"selectorPanel", {160, 108, 180, 730}}}
-        << with(collapsed, {{"webView", {340, 107, 860, 720}}, {"selectorPanel", {160, 108, 180, 730}}});
+        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 730}}});
     QTest::newRow("module page beside the panel, narrower window")
-        << 1100 << 800 << false
+        << 1100 << 800 << false << 0
         << Rects{{"selectorPanel", {160, 108, 180, 730}}, {"webView", {340, 107, 860, 784}}}
-        << with(collapsed, {{"selectorPanel", {160, 108, 180, 730}}, {"webView", {340, 107, 760, 720}}});
+        << with(collapsed, {{"selectorPanel", {160, 108, 180, 730}}, {"webView", {340, 107, 760, 693}}});
     QTest::newRow("module page wider than 900 stays beside the panel")
-        << 1500 << 900 << false
+        << 1500 << 900 << false << 0
         << Rects{{"webView", {340, 107, 1160, 820}}, {"selectorPanel", {160, 108, 180, 730}}}
-        << with(collapsed, {{"webView", {340, 107, 1160, 820}}, {"selectorPanel", {160, 108, 180, 730}}});
+        << with(collapsed, {{"webView", {340, 107, 1160, 793}}, {"selectorPanel", {160, 108, 180, 730}}});
+    QTest::newRow("module page that lost its width comes back beside the panel")
+        << 1200 << 800 << false << 0
+        << Rects{{"webView", {340, 107, 0, 693}}, {"selectorPanel", {160, 108, 180, 730}}}
+        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 730}}});
     QTest::newRow("page beside the board list follows the moved panel")
-        << 1200 << 800 << false
+        << 1200 << 800 << false << 0
         << Rects{{"webView", {180, 107, 1020, 784}}, {"selectorPanel", {0, 108, 180, 730}}}
-        << with(collapsed, {{"webView", {340, 107, 860, 720}}, {"selectorPanel", {160, 108, 180, 730}}});
+        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 730}}});
 
-    QTest::newRow("problem cases") << 1200 << 800 << false << Rects{{"plainTextEdit", {160, 100, 10, 10}}}
-                                   << with(collapsed, {{"plainTextEdit", {160, 100, 1040, 720}}});
+    QTest::newRow("problem cases")
+        << 1200 << 800 << false << 0 << Rects{{"plainTextEdit", {160, 100, 10, 10}}}
+        << with(collapsed, {{"plainTextEdit", {160, 100, 1040, 700}}});
     QTest::newRow("problem cases, full page before")
-        << 1200 << 800 << false << Rects{{"plainTextEdit", {160, 100, 1040, 784}}}
-        << with(collapsed, {{"plainTextEdit", {160, 100, 1040, 720}}});
+        << 1200 << 800 << false << 0 << Rects{{"plainTextEdit", {160, 100, 1040, 784}}}
+        << with(collapsed, {{"plainTextEdit", {160, 100, 1040, 700}}});
 
-    QTest::newRow("firmware notes keep their 400 pixels")
-        << 1201 << 851 << false
+    QTest::newRow("firmware notes of the one-size board keep their 400 pixels")
+        << 1201 << 851 << false << 1
         << Rects{{"textBrowser_2", {360, 107, 500, 400}}, {"pushButton_15", {1, 1, 95, 52}}}
         << with(collapsed, {{"textBrowser_2", {360, 107, 831, 400}}, {"pushButton_15", {695, 520, 95, 52}}});
-    QTest::newRow("firmware notes keep their 400 pixels, other size")
-        << 1100 << 760 << false
+    QTest::newRow("firmware notes of the one-size board keep their 400 pixels, other size")
+        << 1100 << 760 << false << 1
         << Rects{{"textBrowser_2", {360, 107, 500, 400}}, {"pushButton_15", {500, 520, 95, 52}}}
         << with(collapsed, {{"textBrowser_2", {360, 107, 730, 400}}, {"pushButton_15", {645, 520, 95, 52}}});
-    QTest::newRow("screen-UI notes without picture: H/4 and H/3 truncate")
-        << 1201 << 851 << false
+    QTest::newRow("firmware notes of another board follow the height, even after 400 pixels")
+        << 1300 << 900 << false << 2
+        << Rects{{"textBrowser_2", {360, 107, 930, 400}}, {"pushButton_15", {745, 583, 95, 52}}}
+        << with(collapsed, {{"textBrowser_2", {360, 107, 930, 225}}, {"pushButton_15", {745, 350, 95, 52}}});
+    QTest::newRow("firmware notes without picture: H/4 and H/3 truncate")
+        << 1201 << 851 << false << 0
         << Rects{{"textBrowser_2", {360, 107, 500, 212}}, {"pushButton_15", {1, 1, 95, 52}}}
         << with(collapsed, {{"textBrowser_2", {360, 107, 831, 212}}, {"pushButton_15", {695, 333, 95, 52}}});
-    QTest::newRow("notes with picture: get button below the old picture height")
-        << 1200 << 800 << false
+    QTest::newRow("notes that lost their width come back")
+        << 1200 << 800 << false << 2
+        << Rects{{"textBrowser_2", {360, 107, 0, 200}}, {"pushButton_15", {695, 316, 95, 52}}}
+        << with(collapsed, {{"textBrowser_2", {360, 107, 830, 200}}, {"pushButton_15", {695, 316, 95, 52}}});
+    QTest::newRow("screen-UI page with one get button: below the picture at this size")
+        << 1200 << 800 << false << 4
+        << Rects{{"textBrowser_2", {360, 107, 500, 200}},
+                 {"label_9", {260, 282, 400, 245}},
+                 {"pushButton_15", {1, 1, 95, 52}}}
+        << with(collapsed, {{"textBrowser_2", {360, 107, 830, 200}},
+                            {"pushButton_15", {695, 730, 95, 52}},
+                            {"label_9", {380, 307, 800, 490}}});
+    QTest::newRow("screen-UI page without files: no get button appears")
+        << 1200 << 800 << false << 4
         << Rects{{"textBrowser_2", {360, 107, 500, 200}}, {"label_9", {260, 282, 400, 245}}}
         << with(collapsed, {{"textBrowser_2", {360, 107, 830, 200}},
-                            {"pushButton_15", {695, 485, 95, 52}},
                             {"label_9", {380, 307, 800, 490}}});
 
     const Rects screenUiNarrowPicture = {{"textBrowser_2", {360, 107, 500, 200}},
@@ -223,48 +256,48 @@ inline void addPageData()
                                          {"pushButton_17", {600, 400, 95, 52}},
                                          {"pushButton_18", {800, 400, 95, 52}}};
     QTest::newRow("screen-UI page below 1000 wide")
-        << 960 << 700 << false << screenUiNarrowPicture
+        << 960 << 700 << false << 0 << screenUiNarrowPicture
         << with(collapsed, {{"textBrowser_2", {360, 107, 590, 175}},
                             {"pushButton_15", {346, 370, 95, 52}},
                             {"pushButton_17", {612, 370, 95, 52}},
                             {"pushButton_18", {878, 370, 95, 52}},
                             {"label_9", {260, 282, 400, 245}}});
-    QTest::newRow("screen-UI page widened past 1000: buttons below the old picture")
-        << 1200 << 800 << false << screenUiNarrowPicture
+    QTest::newRow("screen-UI page widened past 1000: buttons over the large picture")
+        << 1200 << 800 << false << 0 << screenUiNarrowPicture
         << with(collapsed, {{"textBrowser_2", {360, 107, 830, 200}},
-                            {"pushButton_15", {466, 395, 95, 52}},
-                            {"pushButton_17", {732, 395, 95, 52}},
-                            {"pushButton_18", {998, 395, 95, 52}},
+                            {"pushButton_15", {466, 640, 95, 52}},
+                            {"pushButton_17", {732, 640, 95, 52}},
+                            {"pushButton_18", {998, 640, 95, 52}},
                             {"label_9", {380, 307, 800, 490}}});
-    QTest::newRow("screen-UI page narrowed below 1000: buttons below the old large picture")
-        << 960 << 700 << false
-        << Rects{{"textBrowser_2", {360, 107, 500, 200}},
-                 {"label_9", {1, 1, 800, 490}},
-                 {"pushButton_17", {1, 1, 95, 52}}}
+    const Rects styleButtons = {{"pushButton_15", {1, 1, 95, 52}},
+                                {"pushButton_17", {1, 1, 95, 52}},
+                                {"pushButton_18", {1, 1, 95, 52}}};
+    QTest::newRow("screen-UI page narrowed below 1000: buttons over the small picture")
+        << 960 << 700 << false << 0
+        << with(styleButtons,
+                {{"textBrowser_2", {360, 107, 500, 200}}, {"label_9", {1, 1, 800, 490}}})
         << with(collapsed, {{"textBrowser_2", {360, 107, 590, 175}},
-                            {"pushButton_15", {346, 615, 95, 52}},
-                            {"pushButton_17", {612, 615, 95, 52}},
-                            {"pushButton_18", {878, 615, 95, 52}},
+                            {"pushButton_15", {346, 370, 95, 52}},
+                            {"pushButton_17", {612, 370, 95, 52}},
+                            {"pushButton_18", {878, 370, 95, 52}},
                             {"label_9", {260, 282, 400, 245}}});
     QTest::newRow("screen-UI page at 999 wide")
-        << 999 << 700 << false
-        << Rects{{"textBrowser_2", {360, 107, 500, 200}},
-                 {"label_9", {1, 1, 400, 245}},
-                 {"pushButton_17", {1, 1, 95, 52}}}
+        << 999 << 700 << false << 0
+        << with(styleButtons,
+                {{"textBrowser_2", {360, 107, 500, 200}}, {"label_9", {1, 1, 400, 245}}})
         << with(collapsed, {{"textBrowser_2", {360, 107, 629, 175}},
                             {"pushButton_15", {365, 370, 95, 52}},
                             {"pushButton_17", {631, 370, 95, 52}},
                             {"pushButton_18", {897, 370, 95, 52}},
                             {"label_9", {279, 282, 400, 245}}});
     QTest::newRow("screen-UI page at 1000 wide")
-        << 1000 << 700 << false
-        << Rects{{"textBrowser_2", {360, 107, 500, 200}},
-                 {"label_9", {1, 1, 400, 245}},
-                 {"pushButton_17", {1, 1, 95, 52}}}
+        << 1000 << 700 << false << 0
+        << with(styleButtons,
+                {{"textBrowser_2", {360, 107, 500, 200}}, {"label_9", {1, 1, 400, 245}}})
         << with(collapsed, {{"textBrowser_2", {360, 107, 630, 175}},
-                            {"pushButton_15", {366, 370, 95, 52}},
-                            {"pushButton_17", {632, 370, 95, 52}},
-                            {"pushButton_18", {898, 370, 95, 52}},
+                            {"pushButton_15", {366, 615, 95, 52}},
+                            {"pushButton_17", {632, 615, 95, 52}},
+                            {"pushButton_18", {898, 615, 95, 52}},
                             {"label_9", {280, 282, 800, 490}}});
 }
 

@@ -9,15 +9,18 @@
 
 #include <functional>
 
+#include "clientmain.h"
 #include "prompts.h"
 
 // A test main for tests that show widgets: the declarative views and the web
-// view need the shared GL context set before the application exists.
+// view need the shared GL context set before the application exists, and
+// the widgets get the client's fonts.
 #define VORLA_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                              \
     {                                                                                              \
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
         QApplication app(argc, argv);                                                              \
+        installFontSubstitutes();                                                                  \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
