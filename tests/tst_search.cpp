@@ -466,7 +466,7 @@ void TestSearch::searchFromAnotherPage()
 
     const Ui::MainWindow *ui = probe().ui();
     const QWidget *central = ui->centralWidget;
-    QCOMPARE(edit()->geometry(), QRect(160, 100, central->width() - 160, central->height() - 80));
+    QCOMPARE(edit()->geometry(), QRect(160, 100, central->width() - 160, central->height() - 100));
     QCOMPARE(edit()->toPlainText(), english ? QString("english ab Ab AB\n") : threeTimes);
     QCOMPARE(probe().webView()->geometry(), collapsed);
     QCOMPARE(ui->tabWidget->geometry(), collapsed);
