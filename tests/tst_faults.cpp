@@ -483,7 +483,6 @@ void FaultsTest::missingData()
         PromptCall box;
         box.icon = QMessageBox::Warning;
         box.title = "Warnning";
-        box.text = "can't open";
         box.buttons = QMessageBox::Yes;
         expectedBoxes.append(box);
     }
@@ -495,13 +494,25 @@ void FaultsTest::missingData()
         box.buttons = QMessageBox::Ok;
         expectedBoxes.append(box);
     }
+    // A "can't open" box names a file of the tree that is gone, or is a
+    // folder, and says which.
+    const QRegularExpression cannotOpenText("^can't open (vorla/chinese/\\S+)\n(.+)$");
+    const QString reason = folderInstead ? "file to open is a directory" : "No such file or directory";
     const QList<PromptCall> boxes = messages();
     QCOMPARE(boxes.size(), expectedBoxes.size());
     for (int i = 0; i < boxes.size(); ++i) {
         QCOMPARE(boxes.at(i).icon, expectedBoxes.at(i).icon);
         QCOMPARE(boxes.at(i).title, expectedBoxes.at(i).title);
-        QCOMPARE(boxes.at(i).text, expectedBoxes.at(i).text);
         QCOMPARE(boxes.at(i).buttons, expectedBoxes.at(i).buttons);
+        if (i >= cannotOpen) {
+            QCOMPARE(boxes.at(i).text, expectedBoxes.at(i).text);
+            continue;
+        }
+        const QRegularExpressionMatch match = cannotOpenText.match(boxes.at(i).text);
+        QVERIFY2(match.hasMatch(), qPrintable(boxes.at(i).text));
+        const QFileInfo named(FixtureTree::root() + "/" + match.captured(1));
+        QVERIFY2(!named.isFile() && (named.isDir() == folderInstead), qPrintable(boxes.at(i).text));
+        QCOMPARE(match.captured(2), reason);
     }
 }
 
