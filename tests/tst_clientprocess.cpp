@@ -589,8 +589,13 @@ void ClientProcessTest::copiesFromTheRunningClient()
     QVERIFY(openFirmwarePage(*window, layout));
 
     const auto startCopy = [&](const QString &source) {
-        return window->click(layout.getButton) && window->answerFileDialog("获取文件", source)
-               && window->answerFileDialog("保存文件", destination);
+        if (!window->click(layout.getButton))
+            return QString("the get button");
+        if (!window->answerFileDialog("获取文件", source))
+            return QString("the open dialog");
+        if (!window->answerFileDialog("保存文件", destination))
+            return QString("the save dialog");
+        return QString();
     };
     // The progress dialog has the open dialog's title.
     const auto progressDialog = [&] {
@@ -600,7 +605,7 @@ void ClientProcessTest::copiesFromTheRunningClient()
     {
         SlowSource slow(work->filePath("sources/slow-1"));
         QVERIFY(slow.ok);
-        QVERIFY(startCopy(work->filePath("sources/slow-1")));
+        QCOMPARE(startCopy(work->filePath("sources/slow-1")), QString());
         const QString progress = progressDialog();
         QVERIFY2(!progress.isEmpty(), "no progress dialog");
         QPoint corner;
@@ -615,7 +620,7 @@ void ClientProcessTest::copiesFromTheRunningClient()
     {
         SlowSource slow(work->filePath("sources/slow-2"));
         QVERIFY(slow.ok);
-        QVERIFY(startCopy(work->filePath("sources/slow-2")));
+        QCOMPARE(startCopy(work->filePath("sources/slow-2")), QString());
         QVERIFY(!progressDialog().isEmpty());
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo(leftover).size() > 0; }, 10000));
         client->kill();
@@ -627,7 +632,9 @@ void ClientProcessTest::copiesFromTheRunningClient()
     window.reset(new ClientWindow(*display, client->processId()));
     QVERIFY2(window->find(), "the client's window did not show again");
     QVERIFY(openFirmwarePage(*window, layout));
-    QVERIFY(startCopy(programDir + "/data/vorla/" + firmwarePackagePath));
+    // The open dialog starts in the package's folder, whose path has letters
+    // a keyboard does not type.
+    QCOMPARE(startCopy(QFileInfo(firmwarePackagePath).fileName()), QString());
     QVERIFY(fileHolds(destination, firmwarePackage));
     QVERIFY(QTest::qWaitFor([&] { return entries(outDir) == QStringList{"copy.bin"}; }, 10000));
     QCOMPARE(client->state(), QProcess::Running);
