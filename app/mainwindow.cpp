@@ -2,6 +2,8 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QUrl>
 #include <QWebEngineView>
@@ -14,6 +16,17 @@
 #include "window.h"
 
 namespace {
+
+// The readers only tell that a file could not be read; the system is asked
+// again for the reason.
+QString readFailure(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        file.readAll();
+    return file.errorString();
+}
+
 const char tabStyle[] =
     " QTabBar::tab:hover {border-image: url()}       QTabBar::tab:selected {border-image: "
     "url(:/Images/Image/up_back.png);width: 300px;height: 30px;background: transparent;position: "
@@ -136,13 +149,16 @@ void MainWindow::inform(const QString &title, const QString &text)
 void MainWindow::informNoBoard(const QString &chineseText)
 {
     if (englishMode)
-        inform(" ", "Please choose the  controller\n");
+        inform("Notice", "Please choose the  controller\n");
     else
         inform("提示", chineseText);
 }
 
-void MainWindow::warnCannotOpen()
+// Names the file as it lies in the data tree, so the user can find it.
+void MainWindow::warnCannotOpen(const QString &path)
 {
-    Prompts::current()->message(this, QMessageBox::Warning, "Warnning", "can't open",
+    const QString file = QDir::toNativeSeparators(QDir(appDir + "/data").relativeFilePath(path));
+    Prompts::current()->message(this, QMessageBox::Warning, "Warnning",
+                                QStringLiteral("can't open %1\n%2").arg(file, readFailure(path)),
                                 QMessageBox::Yes);
 }

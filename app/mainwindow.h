@@ -114,7 +114,8 @@ private:
     // A modal message box through the prompt seam.
     void inform(const QString &title, const QString &text);
     void informNoBoard(const QString &chineseText);
-    void warnCannotOpen();
+    // The reader's warning for a file that cannot be read.
+    void warnCannotOpen(const QString &path);
 
     // navigation.cpp
     // The panel list of one side button for a board, in a language.
@@ -158,6 +159,7 @@ private:
     void showScreenUiNotes(const BoardInfo &board, int choice);
     void showModulePage(const BoardInfo &board, int choice);
     void retrieveFile(const QString &folder, const QString &saveFilter);
+    QString chooseDestination(const QString &source, const QString &saveFilter);
 
     // problemcases.cpp
     void showProblemCases();
@@ -172,6 +174,8 @@ private:
     QString getFolder15;
     QString getFolder17;
     QString getFolder18;
+    // Where the get buttons' save dialog starts; empty until a file was saved.
+    QString lastSaveFolder;
     Ui::MainWindow *ui;
     Window *selectorPanel;
     bool boardPanelClosed = true;

@@ -1,9 +1,10 @@
 #include "safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 namespace SafeFile {
@@ -24,46 +25,106 @@ QString reason(const QString &path, const QFileDevice &file)
     return QStringLiteral("%1: %2").arg(path, file.errorString());
 }
 
-bool openForSaving(QSaveFile *file, QString *error)
+QString systemReason(const QString &path, int code)
 {
-    file->setDirectWriteFallback(false);
-    return file->open(QIODevice::WriteOnly)
-            || fail(reason(file->fileName(), *file), error);
+    return QStringLiteral("%1: %2").arg(path, qt_error_string(code));
 }
 
-// A write that runs out of space returns short without an error; writing the
-// rest then fails with the system's reason.
-bool writeAll(QSaveFile *file, const QByteArray &data, QString *error)
+// A link is written through: the link stays, the file it names changes.
+QString linkTarget(const QString &path)
 {
-    for (qint64 written = 0; written < data.size();) {
-        const qint64 n = file->write(data.constData() + written, data.size() - written);
-        if (n <= 0)
-            return fail(reason(file->fileName(), *file), error);
-        written += n;
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink(); ++depth) {
+        if (depth == 40)
+            return path;
+        info.setFile(info.symLinkTarget());
     }
-    return true;
+    return info.filePath();
 }
 
-// The save file's own commit ignores a failed flush of buffered data and a
-// failed sync, and would put the truncated file in place.
-bool commit(QSaveFile *file, QString *error)
+// The new content of one destination until it is complete. Unless
+// committed, the temporary file is removed when this ends.
+class PendingFile
 {
-    if (!file->flush())
-        return fail(reason(file->fileName(), *file), error);
-    if (::fsync(file->handle()) != 0)
-        return fail(QStringLiteral("%1: %2").arg(file->fileName(), qt_error_string(errno)), error);
-    return file->commit() || fail(reason(file->fileName(), *file), error);
-}
+public:
+    explicit PendingFile(const QString &destination)
+        : destination(destination)
+        , target(linkTarget(destination))
+        , file(QFileInfo(target).path() + "/." + QFileInfo(target).fileName() + ".part")
+    {
+    }
+    ~PendingFile()
+    {
+        if (created && !committed) {
+            file.close();
+            QFile::remove(file.fileName());
+        }
+    }
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+
+    bool open(QString *error)
+    {
+        const QFileInfo existing(target);
+        if (existing.isDir())
+            return fail(systemReason(destination, EISDIR), error);
+        // Renaming would replace a file the user has made read-only.
+        if (existing.exists() && !existing.isWritable())
+            return fail(QStringLiteral("%1: the existing file is not writable").arg(destination),
+                        error);
+        // Left by an earlier write to this destination that was killed.
+        QFile::remove(file.fileName());
+        // Unbuffered: a write that runs out of space returns short at once,
+        // and writing the rest fails with the system's reason. A buffered
+        // write would fail only in the final flush, without one.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return fail(reason(destination, file), error);
+        created = true;
+        if (existing.exists())
+            file.setPermissions(existing.permissions());
+        return true;
+    }
+
+    bool write(const char *data, qint64 size, QString *error)
+    {
+        for (qint64 written = 0; written < size;) {
+            const qint64 n = file.write(data + written, size - written);
+            if (n <= 0)
+                return fail(reason(destination, file), error);
+            written += n;
+        }
+        return true;
+    }
+
+    // The data must be on the medium before the name points to it.
+    bool commit(QString *error)
+    {
+        if (::fsync(file.handle()) != 0)
+            return fail(systemReason(destination, errno), error);
+        file.close();
+        if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                        QFile::encodeName(target).constData())
+            != 0)
+            return fail(systemReason(destination, errno), error);
+        committed = true;
+        return true;
+    }
+
+private:
+    const QString destination; // as the user named it, for the messages
+    const QString target;
+    QFile file;
+    bool created = false;
+    bool committed = false;
+};
 
 } // namespace
 
 bool write(const QString &path, const QByteArray &data, QString *error)
 {
-    QSaveFile file(path);
-    if (!openForSaving(&file, error))
-        return false;
-    // An uncommitted save file is discarded when it goes out of scope.
-    return writeAll(&file, data, error) && commit(&file, error);
+    PendingFile file(path);
+    return file.open(error) && file.write(data.constData(), data.size(), error)
+           && file.commit(error);
 }
 
 CopyResult copy(const QString &source, const QString &destination,
@@ -74,8 +135,8 @@ CopyResult copy(const QString &source, const QString &destination,
         fail(reason(source, in), error);
         return CopyResult::Failed;
     }
-    QSaveFile out(destination);
-    if (!openForSaving(&out, error))
+    PendingFile out(destination);
+    if (!out.open(error))
         return CopyResult::Failed;
 
     const qint64 total = in.size();
@@ -88,15 +149,13 @@ CopyResult copy(const QString &source, const QString &destination,
         }
         if (chunk.isEmpty())
             break;
-        if (!writeAll(&out, chunk, error))
+        if (!out.write(chunk.constData(), chunk.size(), error))
             return CopyResult::Failed;
         done += chunk.size();
-        if (progress && !progress(done, total)) {
-            out.cancelWriting();
+        if (progress && !progress(done, total))
             return CopyResult::Cancelled;
-        }
     }
-    return commit(&out, error) ? CopyResult::Copied : CopyResult::Failed;
+    return out.commit(error) ? CopyResult::Copied : CopyResult::Failed;
 }
 
 } // namespace SafeFile

@@ -10,6 +10,11 @@
 // Files the user gets are written to a temporary file beside the destination
 // and renamed over it only when complete, so a failure never leaves a
 // truncated or half-replaced file. error receives the system's reason.
+//
+// The temporary file is hidden and named after the destination: "pkg.bin"
+// is written as ".pkg.bin.part". A write that was killed leaves it under
+// that name, which the user can recognise on a stick, and the next write to
+// the same destination removes it.
 namespace SafeFile {
 
 bool write(const QString &path, const QByteArray &data, QString *error);

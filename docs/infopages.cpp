@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QWebEngineView>
@@ -44,13 +45,24 @@ SafeFile::CopyResult copyWithProgress(QWidget *window, bool english, const QStri
     return SafeFile::copy(source, destination, onChunk, error);
 }
 
+// The name with the filter's extension when it has none ("All Files (*.zpf)"
+// gives ".zpf"; "*.*" names none).
+QString withFilterSuffix(const QString &name, const QString &filter)
+{
+    const int star = filter.indexOf("*.");
+    const QString suffix = filter.mid(star + 2).section(')', 0, 0).trimmed();
+    if (star < 0 || suffix.isEmpty() || suffix == "*" || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name + "." + suffix;
+}
+
 } // namespace
 
 QString MainWindow::readTextFile(const QString &path)
 {
     DecodedText decoded;
     if (!TextCodec::readFile(path, &decoded)) {
-        warnCannotOpen();
+        warnCannotOpen(path);
         return QString();
     }
     return TextCodec::joinLines(decoded.text);
@@ -147,19 +159,20 @@ void MainWindow::on_pushButton_15_clicked() { retrieveFile(getFolder15, "All Fil
 void MainWindow::on_pushButton_17_clicked() { retrieveFile(getFolder17, "All Files (*.zpf)"); }
 void MainWindow::on_pushButton_18_clicked() { retrieveFile(getFolder18, "All Files (*.*)"); }
 
-// The save dialog has already asked before replacing an existing file; the
-// copy replaces it only once complete, so a failure or a cancel leaves the
-// old file as it was.
+// The user has been asked before an existing file is replaced; the copy
+// replaces it only once complete, so a failure or a cancel leaves the old
+// file as it was.
 void MainWindow::retrieveFile(const QString &folder, const QString &saveFilter)
 {
-    const QString source =
-        Prompts::current()->openFileName(this, "获取文件", folder, "files (*.*)");
+    const QString source = Prompts::current()->openFileName(
+        this, englishMode ? QStringLiteral("Get file") : QStringLiteral("获取文件"), folder,
+        "files (*.*)");
     if (source.isEmpty())
         return;
-    const QString destination =
-        Prompts::current()->saveFileName(this, tr("保存文件"), QString(), saveFilter);
+    const QString destination = chooseDestination(source, saveFilter);
     if (destination.isEmpty())
         return;
+    lastSaveFolder = QFileInfo(destination).absolutePath();
 
     QString error;
     switch (copyWithProgress(this, englishMode, source, destination, &error)) {
@@ -181,4 +194,28 @@ void MainWindow::retrieveFile(const QString &folder, const QString &saveFilter)
     case SafeFile::CopyResult::Cancelled:
         break;
     }
+}
+
+// Proposes the package's own name in the folder last saved to. A name typed
+// without an extension gets the filter's; the dialog did not see that name,
+// so replacing a file of that name is asked here. Empty when the user
+// cancelled or declined.
+QString MainWindow::chooseDestination(const QString &source, const QString &saveFilter)
+{
+    const QString caption = englishMode ? QStringLiteral("Save file") : tr("保存文件");
+    const QString folder = lastSaveFolder.isEmpty() ? QDir::homePath() : lastSaveFolder;
+    const QString chosen = Prompts::current()->saveFileName(
+        this, caption, folder + "/" + QFileInfo(source).fileName(), saveFilter);
+    if (chosen.isEmpty())
+        return QString();
+    const QString destination = withFilterSuffix(chosen, saveFilter);
+    if (destination == chosen || !QFileInfo::exists(destination))
+        return destination;
+    const QString question = englishMode
+                                 ? QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 : QStringLiteral("%1 已存在。\n要替换它吗？");
+    const QMessageBox::StandardButton answer = Prompts::current()->message(
+        this, QMessageBox::Question, caption,
+        question.arg(QDir::toNativeSeparators(destination)), QMessageBox::Yes | QMessageBox::No);
+    return answer == QMessageBox::Yes ? destination : QString();
 }

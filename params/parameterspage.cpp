@@ -88,7 +88,7 @@ void MainWindow::readTemplateInto(const ParameterView &view, const QString &path
     view.values = read.values;
     view.codec = read.codec;
     if (status == TemplateReader::ReadStatus::CannotOpen)
-        warnCannotOpen();
+        warnCannotOpen(path);
 }
 
 void MainWindow::on_pushButton_5_clicked()

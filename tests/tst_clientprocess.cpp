@@ -1,7 +1,7 @@
 // The built client run as its own program from a folder of its own, on a
 // display of the test's own, driven as a user drives it: the pointer and the
 // keyboard of the display (xdotool) click the buttons where the resize rules
-// put them and type into the parameter views and the save dialog; the
+// put them and type into the parameter views and the file dialogs; the
 // result is read from the disk. The screen is watched between steps instead
 // of sleeping.
 
@@ -9,16 +9,20 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QtEndian>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 #include "exportoracle.h"
 #include "parameterpagedriver.h"
+#include "slowsource.h"
 #include "testsupport.h"
 
 namespace {
@@ -31,6 +35,9 @@ const QByteArray firstTemplate = ";kinematics (0 XYZ, 1 HBOT)\r\nM4100 T&0\r\n"
 const QByteArray secondTemplate =
     ";delta radius\nM4601 S&105.0\n;probe\n~M4701 T&3\n;height\nM4602 S&300.0\n;end\nM4999&\n";
 
+const QByteArray firmwarePackage = QByteArray(300 * 1024, 'F') + "end of the firmware\n";
+const QString firmwarePackagePath = "chinese/VorLaM/firmware/3.5/firmware.bin";
+
 bool writeTree(const QString &root)
 {
     const QList<QPair<QString, QByteArray>> files = {
@@ -38,6 +45,8 @@ bool writeTree(const QString &root)
         {"chinese/VorLaM/presentation/controlInfo.htm", "<html><body>VorLa M</body></html>"},
         {"chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", firstTemplate},
         {"chinese/VorLaM/setting/Delta-Kossel.gcode", secondTemplate},
+        {"chinese/VorLaM/firmware/info.txt", "firmware notes\n"},
+        {firmwarePackagePath, firmwarePackage},
     };
     for (const auto &file : files) {
         const QString path = root + "/vorla/" + file.first;
@@ -120,6 +129,21 @@ public:
             },
             timeoutMs);
         return shown ? id : QString();
+    }
+
+    // The top left corner of a window on the screen.
+    bool origin(const QString &id, QPoint *corner) const
+    {
+        QString geometry;
+        if (!xdotool({"getwindowgeometry", "--shell", id}, &geometry))
+            return false;
+        for (const QString &line : geometry.split('\n')) {
+            if (line.startsWith("X="))
+                corner->setX(line.mid(2).toInt());
+            else if (line.startsWith("Y="))
+                corner->setY(line.mid(2).toInt());
+        }
+        return true;
     }
 
     bool clickAt(const QPoint &point) const
@@ -265,19 +289,13 @@ public:
     {
     }
 
+    // Finds the window and gives it the keyboard: no window manager does,
+    // the user's click into it would.
     bool find()
     {
         id = display.waitForWindow(pid, "VorLa", 30000);
-        QString geometry;
-        if (id.isEmpty() || !display.xdotool({"getwindowgeometry", "--shell", id}, &geometry))
-            return false;
-        for (const QString &line : geometry.split('\n')) {
-            if (line.startsWith("X="))
-                origin.setX(line.mid(2).toInt());
-            else if (line.startsWith("Y="))
-                origin.setY(line.mid(2).toInt());
-        }
-        return true;
+        return !id.isEmpty() && display.origin(id, &origin)
+               && display.xdotool({"windowfocus", "--sync", id});
     }
 
     bool click(const QPoint &point) { return display.clickAt(origin + point); }
@@ -299,11 +317,13 @@ public:
 
     bool key(const QString &name) { return display.xdotool({"key", name}); }
 
-    // Answers the save dialog the last click opened: the name typed into
+    bool saveAs(const QString &path) { return answerFileDialog("Save", path); }
+
+    // Answers the file dialog the last click opened: the name typed into
     // its name field, Enter.
-    bool saveAs(const QString &path)
+    bool answerFileDialog(const QString &title, const QString &path)
     {
-        const QString dialog = display.waitForWindow(pid, "Save");
+        const QString dialog = display.waitForWindow(pid, title);
         if (dialog.isEmpty())
             return false;
         // Without a window manager nothing hands a new window the keyboard.
@@ -315,7 +335,7 @@ public:
         if (!focused || !key("ctrl+a") || !display.xdotool({"type", "--delay", "20", path})
             || !key("Return"))
             return false;
-        return QTest::qWaitFor([&] { return display.windows(pid, "Save").isEmpty(); }, 15000);
+        return QTest::qWaitFor([&] { return display.windows(pid, title).isEmpty(); }, 15000);
     }
 
     QString id;
@@ -331,6 +351,73 @@ bool fileHolds(const QString &path, const QByteArray &bytes)
     return QTest::qWaitFor([&] { return readFileBytes(path) == bytes; }, 15000);
 }
 
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Where the firmware page of VorLa M puts what a copy needs, read from a
+// window of the same program shown here, as for the parameters page.
+struct RetrievalLayout
+{
+    QPoint boardButton;
+    QPoint boardM; // "VorLa M" in the board list
+    QPoint firmwareButton;
+    QPoint size35; // the "3.5" entry of the firmware list
+    QPoint getButton;
+    QPoint cancel; // within the progress dialog
+};
+
+bool measure(RetrievalLayout *layout)
+{
+    FixtureTree::clear();
+    if (!writeTree(FixtureTree::root()))
+        return false;
+    RecordingPrompts prompts;
+    MainWindow window;
+    WindowDriver driver(window);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QPushButton *board = driver.button("pushButton_2");
+    layout->boardButton = inWindow(board, board->rect().center());
+    driver.click("pushButton_2");
+    layout->boardM = inWindow(driver.position(2), driver.position(2)->rect().center());
+    driver.clickPosition(2);
+    if (driver.probe.selectedBoard() != 2)
+        return false;
+    QPushButton *firmware = driver.button("pushButton_6");
+    layout->firmwareButton = inWindow(firmware, firmware->rect().center());
+    driver.openFirmwareList();
+    layout->size35 = inWindow(driver.position(2), driver.position(2)->rect().center());
+    driver.clickPosition(2);
+    QPushButton *get = driver.button("pushButton_15");
+    if (get->width() == 0)
+        return false;
+    layout->getButton = inWindow(get, get->rect().center());
+
+    // A copy that lasts shows the progress dialog; its Cancel is read, then
+    // pressed.
+    QTemporaryDir dir;
+    SlowSource slow(dir.filePath("slow"));
+    if (!slow.ok)
+        return false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *progress = window.findChild<QProgressDialog *>();
+        auto *cancel = progress ? progress->findChild<QPushButton *>() : nullptr;
+        if (!progress || !progress->isVisible() || !cancel || !cancel->isVisible())
+            return;
+        watch.stop();
+        layout->cancel = cancel->mapTo(progress, cancel->rect().center());
+        progress->cancel();
+    });
+    watch.start(20);
+    prompts.fileAnswers = QStringList{dir.filePath("slow"), dir.filePath("copy.bin")};
+    driver.click("pushButton_15");
+    return !layout->cancel.isNull();
+}
+
 } // namespace
 
 class ClientProcessTest : public QObject
@@ -340,9 +427,18 @@ class ClientProcessTest : public QObject
 private slots:
     void initTestCase();
     void exportsFromTheRunningClient();
+    void copiesFromTheRunningClient();
     void cleanup();
 
 private:
+    // The program in a folder whose name has a blank and Chinese letters,
+    // with its own data tree beside it, and a display of its own.
+    bool install();
+    bool startClient();
+    bool openFirmwarePage(ClientWindow &window, const RetrievalLayout &layout);
+
+    QString programDir;
+    QString outDir;
     std::unique_ptr<QProcess> client;
     std::unique_ptr<Display> display;
     std::unique_ptr<QTemporaryDir> work; // outlives the two programs run from it
@@ -355,6 +451,33 @@ void ClientProcessTest::initTestCase()
     if (QStandardPaths::findExecutable("xdotool").isEmpty()
         || QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("needs xdotool and Xvfb");
+    // The slow source's writer outlives a copy that was cancelled.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool ClientProcessTest::install()
+{
+    work.reset(new QTemporaryDir);
+    if (!work->isValid())
+        return false;
+    programDir = work->filePath("客户端 copy");
+    outDir = work->filePath("out");
+    const QString built = QCoreApplication::applicationDirPath() + "/../../vorla-client";
+    if (!QDir().mkpath(programDir) || !QDir().mkpath(outDir)
+        || !QFile::copy(built, programDir + "/vorla-client") || !writeTree(programDir + "/data"))
+        return false;
+    display.reset(new Display);
+    return QDir().mkpath(work->filePath("screen")) && display->start(work->filePath("screen"));
+}
+
+bool ClientProcessTest::startClient()
+{
+    client.reset(new QProcess);
+    client->setProcessEnvironment(display->environment());
+    client->setProcessChannelMode(QProcess::MergedChannels);
+    client->setWorkingDirectory(outDir);
+    client->start(programDir + "/vorla-client", QStringList());
+    return client->waitForStarted();
 }
 
 void ClientProcessTest::cleanup()
@@ -385,31 +508,10 @@ void ClientProcessTest::exportsFromTheRunningClient()
     const int top = layout.menuBarHeight;
     QCOMPARE(layout.boardButton, QPoint(5, top + 30));
 
-    // The program in a folder whose name has a blank and Chinese letters,
-    // with its own data tree beside it.
-    work.reset(new QTemporaryDir);
-    QVERIFY(work->isValid());
-    const QString programDir = work->filePath("客户端 copy");
-    const QString outDir = work->filePath("out");
-    QVERIFY(QDir().mkpath(programDir) && QDir().mkpath(outDir));
-    const QString built = QCoreApplication::applicationDirPath() + "/../../vorla-client";
-    QVERIFY2(QFile::copy(built, programDir + "/vorla-client"), qPrintable(built));
-    QVERIFY(writeTree(programDir + "/data"));
-
-    display.reset(new Display);
-    QVERIFY(QDir().mkpath(work->filePath("screen")));
-    QVERIFY2(display->start(work->filePath("screen")), "no display of its own");
-    client.reset(new QProcess);
-    client->setProcessEnvironment(display->environment());
-    client->setProcessChannelMode(QProcess::MergedChannels);
-    client->setWorkingDirectory(outDir);
-    client->start(programDir + "/vorla-client", QStringList());
-    QVERIFY(client->waitForStarted());
+    QVERIFY2(install(), "the program, its data tree or its display could not be set up");
+    QVERIFY(startClient());
     ClientWindow window(*display, client->processId());
     QVERIFY2(window.find(), "the client's window did not show");
-    // No window manager gives the window the keyboard: the user's click
-    // into it would.
-    QVERIFY(display->xdotool({"windowfocus", "--sync", window.id}));
 
     const QRect panel(0, 108, 180, 300);
     const QRect boardButton(5, top + 30, 186, 30);
@@ -461,6 +563,90 @@ void ClientProcessTest::exportsFromTheRunningClient()
     QVERIFY(window.saveAs(outDir + "/unfinished.gcode"));
     QVERIFY2(fileHolds(outDir + "/unfinished.gcode", ExportOracle::parameterFile(second)),
              readFileBytes(outDir + "/unfinished.gcode").toPercentEncoding(" ;()").constData());
+    QCOMPARE(client->state(), QProcess::Running);
+}
+
+// VorLa M, the firmware list, "3.5": each click is watched until its
+// effect shows.
+bool ClientProcessTest::openFirmwarePage(ClientWindow &window, const RetrievalLayout &layout)
+{
+    const QRect panels(0, 108, 340, 300); // the board list's and the side lists'
+    const auto around = [](const QPoint &middle) {
+        return QRect(middle - QPoint(20, 10), QSize(40, 20));
+    };
+    return window.click(layout.boardButton, panels)
+           && window.click(layout.boardM, around(layout.boardButton))
+           && window.click(layout.firmwareButton, panels)
+           && window.click(layout.size35, around(layout.getButton));
+}
+
+// A slow copy cancelled with the progress dialog's Cancel button leaves
+// nothing; one killed half-way leaves its hidden temporary file, named
+// after the destination, and the next copy there, by the started-again
+// client, removes it.
+void ClientProcessTest::copiesFromTheRunningClient()
+{
+    RetrievalLayout layout;
+    QVERIFY2(measure(&layout), "the firmware page of a window here did not show its copy");
+    QVERIFY2(install(), "the program, its data tree or its display could not be set up");
+    QVERIFY(QDir().mkpath(work->filePath("sources")));
+    const QString destination = outDir + "/copy.bin";
+    const QString leftover = outDir + "/.copy.bin.part";
+
+    QVERIFY(startClient());
+    std::unique_ptr<ClientWindow> window(new ClientWindow(*display, client->processId()));
+    QVERIFY2(window->find(), "the client's window did not show");
+    QVERIFY(openFirmwarePage(*window, layout));
+
+    const auto startCopy = [&](const QString &source) {
+        if (!window->click(layout.getButton))
+            return QString("the get button");
+        if (!window->answerFileDialog("获取文件", source))
+            return QString("the open dialog");
+        if (!window->answerFileDialog("保存文件", destination))
+            return QString("the save dialog");
+        return QString();
+    };
+    // The progress dialog has the open dialog's title.
+    const auto progressDialog = [&] {
+        return display->waitForWindow(client->processId(), "获取文件");
+    };
+
+    {
+        SlowSource slow(work->filePath("sources/slow-1"));
+        QVERIFY(slow.ok);
+        QCOMPARE(startCopy(work->filePath("sources/slow-1")), QString());
+        const QString progress = progressDialog();
+        QVERIFY2(!progress.isEmpty(), "no progress dialog");
+        QPoint corner;
+        QVERIFY(display->origin(progress, &corner));
+        QVERIFY(display->clickAt(corner + layout.cancel));
+        const bool stopped = QTest::qWaitFor(
+            [&] { return display->windows(client->processId(), "获取文件").isEmpty(); }, 10000);
+        QVERIFY2(stopped, "Cancel did not stop the copy");
+        QCOMPARE(entries(outDir), QStringList());
+    }
+
+    {
+        SlowSource slow(work->filePath("sources/slow-2"));
+        QVERIFY(slow.ok);
+        QCOMPARE(startCopy(work->filePath("sources/slow-2")), QString());
+        QVERIFY(!progressDialog().isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(leftover).size() > 0; }, 10000));
+        client->kill();
+        QVERIFY(client->waitForFinished(10000));
+        QCOMPARE(entries(outDir), QStringList{".copy.bin.part"});
+    }
+
+    QVERIFY(startClient());
+    window.reset(new ClientWindow(*display, client->processId()));
+    QVERIFY2(window->find(), "the client's window did not show again");
+    QVERIFY(openFirmwarePage(*window, layout));
+    // The open dialog starts in the package's folder, whose path has letters
+    // a keyboard does not type.
+    QCOMPARE(startCopy(QFileInfo(firmwarePackagePath).fileName()), QString());
+    QVERIFY(fileHolds(destination, firmwarePackage));
+    QVERIFY(QTest::qWaitFor([&] { return entries(outDir) == QStringList{"copy.bin"}; }, 10000));
     QCOMPARE(client->state(), QProcess::Running);
 }
 

@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -61,17 +62,22 @@ void dropClientTrace(QtMsgType type, const QMessageLogContext &context, const QS
     previousHandler(type, context, message);
 }
 
-// A first-view template of about 120 KB, more than the small file system
-// holds.
-QByteArray largeTemplate()
+// A first-view template of `records` parameters, about 80 bytes each.
+QByteArray templateOf(int records)
 {
     QByteArray bytes;
-    for (int k = 0; k < 1500; ++k) {
+    for (int k = 0; k < records; ++k) {
         bytes += ";parameter " + QByteArray::number(k) + " of a long list, with its comment\r\n";
         bytes += (k % 3 ? "M" : "~M") + QByteArray::number(1000 + k) + " S&" + QByteArray::number(k)
                  + ".5\r\n";
     }
     return bytes;
+}
+
+// About 120 KB, more than the small file system holds.
+QByteArray largeTemplate()
+{
+    return templateOf(1500);
 }
 
 const QByteArray secondTemplate = ";X\r\n~M400 T&3\r\n;Y\r\nM500 S&2\r\n";
@@ -223,6 +229,9 @@ void FaultsTest::failedWriteKeepsEarlierFile_data()
             << (geteuid() == 0 ? "Read-only file system|is not writable" : "Permission denied");
         QTest::addRow("%s filling the disk half-way", operation)
             << operation << "full" << "No space left on device";
+        // Smaller than a file's write buffer, larger than the space left.
+        QTest::addRow("%s of a small file onto a nearly full disk", operation)
+            << operation << "nearly full" << "No space left on device";
         QTest::addRow("%s into a folder removed while the dialog is open", operation)
             << operation << "folder removed" << "No such file or directory";
     }
@@ -238,16 +247,31 @@ void FaultsTest::failedWriteKeepsEarlierFile()
     const QString folder = work->filePath("out");
     QVERIFY(QDir().mkpath(folder));
     std::unique_ptr<ScratchMount> mount;
-    if (fault == "full" && geteuid() != 0)
+    const bool smallDisk = fault.endsWith("full");
+    if (smallDisk && geteuid() != 0)
         QSKIP("a small file system of its own needs root");
     if (geteuid() == 0 && fault != "folder removed") {
-        mount.reset(new ScratchMount(folder, fault == "full" ? "size=64k" : "size=1m"));
+        mount.reset(new ScratchMount(folder, smallDisk ? "size=64k" : "size=1m"));
         if (!mount->isMounted())
             QSKIP("tmpfs cannot be mounted here");
     }
     const QString destination = folder + "/earlier.bin";
-    const QByteArray earlier(fault == "full" ? 16 * 1024 : 100, 'e');
+    const QByteArray earlier(smallDisk ? 16 * 1024 : 100, 'e');
     QVERIFY(writeFileBytes(destination, earlier));
+    if (fault == "nearly full") {
+        // About 10 KB to write, 4 KB left.
+        FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", templateOf(130));
+        package = package.left(10000);
+        FixtureTree::write("chinese/VorLaM/firmware/3.5/package.bin", package);
+        const qint64 newSize = operation == "copy"
+            ? package.size()
+            : ExportOracle::parameterFile(ExportOracle::records(templateOf(130))).size();
+        QVERIFY2(newSize > 8192 && newSize < 16384, qPrintable(QString::number(newSize)));
+        const qint64 left = 4096;
+        const qint64 available = QStorageInfo(folder).bytesAvailable();
+        QVERIFY(available > left);
+        QVERIFY(writeFileBytes(folder + "/filler", QByteArray(available - left, 'f')));
+    }
     const auto writableAgain = qScopeGuard([folder] {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
@@ -483,7 +507,6 @@ void FaultsTest::missingData()
         PromptCall box;
         box.icon = QMessageBox::Warning;
         box.title = "Warnning";
-        box.text = "can't open";
         box.buttons = QMessageBox::Yes;
         expectedBoxes.append(box);
     }
@@ -495,13 +518,25 @@ void FaultsTest::missingData()
         box.buttons = QMessageBox::Ok;
         expectedBoxes.append(box);
     }
+    // A "can't open" box names a file of the tree that is gone, or is a
+    // folder, and says which.
+    const QRegularExpression cannotOpenText("^can't open (vorla/chinese/\\S+)\n(.+)$");
+    const QString reason = folderInstead ? "file to open is a directory" : "No such file or directory";
     const QList<PromptCall> boxes = messages();
     QCOMPARE(boxes.size(), expectedBoxes.size());
     for (int i = 0; i < boxes.size(); ++i) {
         QCOMPARE(boxes.at(i).icon, expectedBoxes.at(i).icon);
         QCOMPARE(boxes.at(i).title, expectedBoxes.at(i).title);
-        QCOMPARE(boxes.at(i).text, expectedBoxes.at(i).text);
         QCOMPARE(boxes.at(i).buttons, expectedBoxes.at(i).buttons);
+        if (i >= cannotOpen) {
+            QCOMPARE(boxes.at(i).text, expectedBoxes.at(i).text);
+            continue;
+        }
+        const QRegularExpressionMatch match = cannotOpenText.match(boxes.at(i).text);
+        QVERIFY2(match.hasMatch(), qPrintable(boxes.at(i).text));
+        const QFileInfo named(FixtureTree::root() + "/" + match.captured(1));
+        QVERIFY2(!named.isFile() && (named.isDir() == folderInstead), qPrintable(boxes.at(i).text));
+        QCOMPARE(match.captured(2), reason);
     }
 }
 

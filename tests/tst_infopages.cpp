@@ -358,7 +358,8 @@ void TestInfoPages::missingNotes()
         QCOMPARE(calls.first().kind, PromptCall::Message);
         QCOMPARE(calls.first().icon, QMessageBox::Warning);
         QCOMPARE(calls.first().title, QString("Warnning"));
-        QCOMPARE(calls.first().text, QString("can't open"));
+        QCOMPARE(calls.first().text, "can't open vorla/chinese/" + boardFolder + "/" + notesFile
+                                         + "\nNo such file or directory");
         QCOMPARE(calls.first().buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
         QCOMPARE(ui->textBrowser_2->toPlainText(), QString());
         QVERIFY(ui->textBrowser_2->width() > 0);

@@ -579,9 +579,10 @@ void JourneysTest::firmwarePackage()
     script->expect("open dialog", fileDialog({QFileDialog::AcceptOpen, "获取文件", "files (*.*)",
                                               folder, QString()},
                                              packages.first()));
+    // Nothing saved yet: the home folder, with the package's own name.
     script->expect("save dialog",
-                   fileDialog({QFileDialog::AcceptSave, "保存文件", "All Files (*.*)", QString(),
-                               QString()},
+                   fileDialog({QFileDialog::AcceptSave, "保存文件", "All Files (*.*)",
+                               QDir::homePath(), packages.first()},
                               destination));
 
     QVERIFY(click(button("pushButton_15")));
@@ -635,12 +636,14 @@ void JourneysTest::screenUiPackage()
     const QString destination = outDir->filePath("screen.zpf");
     if (replace)
         QVERIFY(writeFileBytes(destination, "an earlier screen package"));
-    script->expect("open dialog", fileDialog({QFileDialog::AcceptOpen, "获取文件", "files (*.*)",
-                                              source, QString()},
-                                             packages.first()));
+    script->expect("open dialog",
+                   fileDialog({QFileDialog::AcceptOpen, english ? "Get file" : "获取文件",
+                               "files (*.*)", source, QString()},
+                              packages.first()));
     ModalScript *steps = script.get();
     const ModalScript::Answer save =
-        fileDialog({QFileDialog::AcceptSave, "保存文件", saveFilter, QString(), QString()},
+        fileDialog({QFileDialog::AcceptSave, english ? "Save file" : "保存文件", saveFilter,
+                    QDir::homePath(), packages.first()},
                    destination);
     script->expect("save dialog", [steps, save, replace](QWidget *modal) {
         if (replace) {

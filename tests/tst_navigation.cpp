@@ -290,7 +290,7 @@ void TestNavigation::panelFlags()
         const PromptCall &box = calls.first();
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        QCOMPARE(box.title, message == "en" ? QString(" ") : QString("提示"));
+        QCOMPARE(box.title, message == "en" ? QString("Notice") : QString("提示"));
         QCOMPARE(box.text, message == "en" ? QString("Please choose the  controller\n")
                                            : QString("未选择主板"));
     }
@@ -390,7 +390,7 @@ void TestNavigation::introduction()
     const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
-        QCOMPARE(calls.first().title, message == "en" ? QString(" ") : QString("提示"));
+        QCOMPARE(calls.first().title, message == "en" ? QString("Notice") : QString("提示"));
         QCOMPARE(urlWhileOpen, QUrl("about:blank"));
     }
     QCOMPARE(probe().webView()->url(), QUrl::fromLocalFile(FixtureTree::root() + "/vorla/" + page));

@@ -229,7 +229,7 @@ void ParametersPageTest::noBoardChosen_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::newRow("Chinese") << false << "提示" << "未选择主板\n";
-    QTest::newRow("English") << true << " " << "Please choose the  controller\n";
+    QTest::newRow("English") << true << "Notice" << "Please choose the  controller\n";
 }
 
 void ParametersPageTest::noBoardChosen()
@@ -344,12 +344,20 @@ void ParametersPageTest::missingTemplateWarnsOncePerFile()
 
     const QList<PromptCall> calls = prompts->take();
     QCOMPARE(calls.size(), missing.size());
+    QStringList texts;
     for (const PromptCall &call : calls) {
         QCOMPARE(call.icon, QMessageBox::Warning);
         QCOMPARE(call.title, QString("Warnning"));
-        QCOMPARE(call.text, QString("can't open"));
         QCOMPARE(call.buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+        texts << call.text;
     }
+    // Each box names its file in the data tree and the reason.
+    QStringList expectedTexts;
+    for (const QString &file : missing)
+        expectedTexts << "can't open vorla/" + file + "\nNo such file or directory";
+    texts.sort();
+    expectedTexts.sort();
+    QCOMPARE(texts, expectedTexts);
     MainWindowProbe &p = page->probe;
     QCOMPARE(p.paramTexts1().isEmpty(), firstEmpty);
     QCOMPARE(p.paramValues1().isEmpty(), firstEmpty);

@@ -1,11 +1,22 @@
 // The get buttons: the two dialogs, the copy with real files, its failures
 // and its cancellation.
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -17,6 +28,8 @@
 #include "slowsource.h"
 #include "testsupport.h"
 #include "windowdriver.h"
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
@@ -74,6 +87,113 @@ private:
     QTimer timer;
 };
 
+// Answers the real modal dialogs in the order of the steps. A step returns
+// what was wrong with its dialog, or an empty string. A dialog no step
+// expects is rejected after a while and reported, so a test cannot hang.
+class RealDialogs
+{
+public:
+    struct Step
+    {
+        QString what;
+        std::function<QString(QWidget *)> answer;
+    };
+
+    explicit RealDialogs(const QList<Step> &steps)
+        : steps(steps)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
+        timer.start(20);
+    }
+
+    QStringList problems() const
+    {
+        QStringList all = errors;
+        for (const Step &step : steps)
+            all << "no dialog came for: " + step.what;
+        return all;
+    }
+
+private:
+    void look()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || answered.contains(modal)) {
+            unexpectedSince.invalidate();
+            return;
+        }
+        if (!steps.isEmpty()) {
+            // The answer may open the next dialog inside it (a replace
+            // question): it runs outside this timer, which a nested loop
+            // would not fire again while it is busy.
+            const Step step = steps.takeFirst();
+            answered.append(modal);
+            QTimer::singleShot(0, &timer, [this, step, modal] {
+                const QString wrong = step.answer(modal);
+                if (!wrong.isEmpty())
+                    errors << step.what + ": " + wrong;
+            });
+            return;
+        }
+        if (!unexpectedSince.isValid())
+            unexpectedSince.start();
+        if (unexpectedSince.elapsed() < 3000)
+            return;
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        errors << "unexpected dialog " + modal->windowTitle() + " " + (box ? box->text() : "");
+        answered.append(modal);
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+    }
+
+    QList<Step> steps;
+    QStringList errors;
+    QList<QPointer<QWidget>> answered;
+    QElapsedTimer unexpectedSince;
+    QTimer timer;
+};
+
+// Checks the real file dialog's caption (and, when given, its start folder
+// and proposed name), puts the name into its name field and clicks its
+// accept button, as a user does.
+QString acceptFileDialog(QWidget *modal, const QString &caption, const QString &name,
+                         const QString &folder = QString(), const QString &proposed = QString())
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    if (!dialog)
+        return QString("not a file dialog but ") + modal->metaObject()->className();
+    QStringList wrong;
+    if (dialog->windowTitle() != caption)
+        wrong << "caption " + dialog->windowTitle();
+    if (!folder.isEmpty() && dialog->directory().canonicalPath() != QDir(folder).canonicalPath())
+        wrong << "folder " + dialog->directory().path();
+    auto *field = dialog->findChild<QLineEdit *>("fileNameEdit");
+    auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
+    QPushButton *accept = buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
+                                                        ? QDialogButtonBox::Save
+                                                        : QDialogButtonBox::Open)
+                                  : nullptr;
+    if (!field || !accept || !QTest::qWaitForWindowExposed(dialog))
+        return (wrong << "no name field or accept button").join("; ");
+    if (!proposed.isEmpty() && field->text() != proposed)
+        wrong << "proposed name " + field->text();
+    field->setText(name);
+    if (!QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000))
+        return (wrong << "the accept button stays disabled").join("; ");
+    QTest::mouseClick(accept, Qt::LeftButton);
+    return wrong.join("; ");
+}
+
+// Real input through the display server: it reaches the client as the
+// user's own clicks do, queued behind what the client is busy with.
+bool realClick(QWidget *widget)
+{
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    return QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                                         QString::number(at.y()), "click", "1"})
+           == 0;
+}
+
 } // namespace
 
 class TestRetrieval : public QObject
@@ -93,9 +213,18 @@ private slots:
     void cancelledDialog();
     void cancelledLargeCopy();
     void slowCopyShowsACancellableDialog();
+    void saveDialogStartsWhereLastSaved();
+    void typedName_data();
+    void typedName();
+    void typedNameInTheRealDialog_data();
+    void typedNameInTheRealDialog();
+    void inputWaitsWhileTheCopyRuns();
+    void progressDialogShowsAfterHalfASecond();
+    void progressFollowsTheCopy();
 
 private:
     void openFirmwarePage();
+    void openScreenUiPage();
     QString source() const { return probe().getFolder15() + "firmware.bin"; }
     QStringList entriesOf(const QString &folder) const;
     MainWindowProbe &probe() const { return fixture->driver.probe; }
@@ -152,6 +281,16 @@ void TestRetrieval::openFirmwarePage()
     fixture->driver.openFirmwareList();
     fixture->driver.clickPosition(2);
     QVERIFY(QFileInfo::exists(source()));
+    QVERIFY(fixture->prompts.take().isEmpty());
+}
+
+// VorLa M, 2.8 inch: all three get buttons.
+void TestRetrieval::openScreenUiPage()
+{
+    QVERIFY(fixture->driver.chooseBoard(2));
+    fixture->driver.openScreenUiList();
+    fixture->driver.clickPosition(1);
+    QVERIFY(fixture->driver.button("pushButton_17")->width() > 0);
     QVERIFY(fixture->prompts.take().isEmpty());
 }
 
@@ -217,12 +356,13 @@ void TestRetrieval::retrieve()
     const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), 2);
     QCOMPARE(calls.at(0).kind, PromptCall::OpenFile);
-    QCOMPARE(calls.at(0).title, QString("获取文件"));
+    QCOMPARE(calls.at(0).title, english ? QString("Get file") : QString("获取文件"));
     QCOMPARE(calls.at(0).dir, root + QFileInfo(package).path() + "/");
     QCOMPARE(calls.at(0).filter, QString("files (*.*)"));
     QCOMPARE(calls.at(1).kind, PromptCall::SaveFile);
-    QCOMPARE(calls.at(1).title, QString("保存文件"));
-    QCOMPARE(calls.at(1).dir, QString());
+    QCOMPARE(calls.at(1).title, english ? QString("Save file") : QString("保存文件"));
+    // Nothing saved yet: the home folder, with the package's own name.
+    QCOMPARE(calls.at(1).dir, QDir::homePath() + "/" + QFileInfo(package).fileName());
     QCOMPARE(calls.at(1).filter, filter);
 
     QCOMPARE(readAll(destination), packageBytes(language(english) + "/" + package));
@@ -422,6 +562,283 @@ void TestRetrieval::slowCopyShowsACancellableDialog()
     QVERIFY(!QFileInfo::exists(destination));
     QVERIFY(entriesOf(work->filePath("out")).isEmpty());
     QCOMPARE(fixture->prompts.take().size(), 2);
+}
+
+// The second save dialog starts in the folder the first copy went to.
+void TestRetrieval::saveDialogStartsWhereLastSaved()
+{
+    openFirmwarePage();
+    QVERIFY(QDir().mkpath(work->filePath("stick")));
+    fixture->prompts.fileAnswers = QStringList{source(), work->filePath("stick/first.bin")};
+    fixture->driver.click("pushButton_15");
+    QCOMPARE(fixture->prompts.take().at(1).dir, QDir::homePath() + "/firmware.bin");
+    QCOMPARE(readAll(work->filePath("stick/first.bin")), readAll(source()));
+
+    fixture->driver.click("pushButton_15"); // the open dialog is cancelled
+    fixture->prompts.fileAnswers = QStringList{source(), ""};
+    fixture->driver.click("pushButton_15");
+    const QList<PromptCall> calls = fixture->prompts.take();
+    QCOMPARE(calls.size(), 3);
+    QCOMPARE(calls.at(2).kind, PromptCall::SaveFile);
+    QCOMPARE(calls.at(2).dir, work->filePath("stick") + "/firmware.bin");
+    QCOMPARE(entriesOf(work->filePath("stick")), QStringList{"first.bin"});
+}
+
+void TestRetrieval::typedName_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // a file already in the folder
+    QTest::addColumn<QMessageBox::StandardButton>("answer"); // NoButton: no question
+    QTest::addColumn<QString>("written"); // empty: nothing written
+
+    const auto none = QMessageBox::NoButton;
+    QTest::newRow("no extension: the filter's") << "pushButton_17" << "theme" << "" << none
+                                                << "theme.zpf";
+    QTest::newRow("an extension of its own") << "pushButton_17" << "theme.bin" << "" << none
+                                             << "theme.bin";
+    QTest::newRow("any-file filter adds none") << "pushButton_15" << "theme" << "" << none
+                                               << "theme";
+    QTest::newRow("completed name exists, replaced") << "pushButton_17" << "theme" << "theme.zpf"
+                                                     << QMessageBox::Yes << "theme.zpf";
+    QTest::newRow("completed name exists, kept") << "pushButton_17" << "theme" << "theme.zpf"
+                                                 << QMessageBox::No << "";
+    // The dialog itself asked about the name as chosen.
+    QTest::newRow("chosen name exists") << "pushButton_17" << "theme.zpf" << "theme.zpf" << none
+                                        << "theme.zpf";
+}
+
+// A name without an extension gets the filter's; replacing a file of the
+// completed name is asked, and "No" writes nothing.
+void TestRetrieval::typedName()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, written);
+
+    openScreenUiPage();
+    const QString package = button == "pushButton_17" ? probe().getFolder17() + "ui.zpf"
+                                                      : probe().getFolder15() + "ui.bin";
+    const QByteArray earlier = "an earlier theme\n";
+    if (!existing.isEmpty())
+        writeFile(work->filePath(existing), earlier);
+    fixture->prompts.fileAnswers = QStringList{package, work->filePath(typed)};
+    if (answer != QMessageBox::NoButton)
+        fixture->prompts.messageAnswer = answer;
+    fixture->driver.click(qPrintable(button));
+
+    const QList<PromptCall> calls = fixture->prompts.take();
+    QCOMPARE(calls.size(), answer == QMessageBox::NoButton ? 2 : 3);
+    if (answer != QMessageBox::NoButton) {
+        const PromptCall &question = calls.at(2);
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY2(question.text.contains(QDir::toNativeSeparators(work->filePath(existing))),
+                 qPrintable(question.text));
+    }
+    QStringList expected = QStringList{existing, written};
+    expected.removeAll(QString());
+    expected.removeDuplicates();
+    expected.sort();
+    QCOMPARE(entriesOf(work->path()), expected);
+    if (written.isEmpty()) {
+        QCOMPARE(readAll(work->filePath(existing)), earlier);
+        QVERIFY(fixture->window.statusBar()->currentMessage().isEmpty());
+    } else {
+        QCOMPARE(readAll(work->filePath(written)), readAll(package));
+    }
+}
+
+void TestRetrieval::typedNameInTheRealDialog_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("exists"); // theme.zpf is there already
+    QTest::addColumn<QMessageBox::StandardButton>("press"); // NoButton: no question
+
+    QTest::newRow("bare name") << false << "theme" << false << QMessageBox::NoButton;
+    QTest::newRow("bare name, completed one exists, No") << true << "theme" << true
+                                                         << QMessageBox::No;
+    QTest::newRow("bare name, completed one exists, Yes") << false << "theme" << true
+                                                          << QMessageBox::Yes;
+    // The dialog asks on its own; the client must not ask again.
+    QTest::newRow("full name exists, Yes") << true << "theme.zpf" << true << QMessageBox::Yes;
+}
+
+// The real dialogs: the proposal, the completed name, one replace question.
+void TestRetrieval::typedNameInTheRealDialog()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, typed);
+    QFETCH(bool, exists);
+    QFETCH(QMessageBox::StandardButton, press);
+
+    if (english)
+        QVERIFY(fixture->driver.chooseLanguage(true));
+    openScreenUiPage();
+    const QString package = probe().getFolder17() + "ui.zpf";
+    const QString completed = work->filePath("theme.zpf");
+    const QByteArray earlier = "an earlier theme\n";
+    if (exists)
+        writeFile(completed, earlier);
+
+    QList<RealDialogs::Step> steps{
+        {"open dialog",
+         [=](QWidget *modal) {
+             return acceptFileDialog(modal, english ? "Get file" : "获取文件", package);
+         }},
+        {"save dialog",
+         [=](QWidget *modal) {
+             return acceptFileDialog(modal, english ? "Save file" : "保存文件",
+                                     work->filePath(typed), QDir::homePath(), "ui.zpf");
+         }},
+    };
+    if (press != QMessageBox::NoButton) {
+        steps.append({"replace question", [=](QWidget *modal) {
+                          auto *box = qobject_cast<QMessageBox *>(modal);
+                          if (!box || !box->text().contains("theme.zpf") || !box->button(press))
+                              return QString("no question about theme.zpf");
+                          QTest::mouseClick(box->button(press), Qt::LeftButton);
+                          return QString();
+                      }});
+    }
+    Prompts::install(nullptr); // the real dialogs
+    RealDialogs dialogs(steps);
+    fixture->driver.click("pushButton_17");
+
+    QVERIFY2(dialogs.problems().isEmpty(), qPrintable(dialogs.problems().join("\n")));
+    QCOMPARE(entriesOf(work->path()), QStringList{"theme.zpf"});
+    QCOMPARE(readAll(completed), press == QMessageBox::No ? earlier : readAll(package));
+}
+
+// While the copy runs, clicks on the window wait and are then dropped: one
+// before the progress dialog shows, one while it shows. A click on its
+// Cancel button stops the copy.
+void TestRetrieval::inputWaitsWhileTheCopyRuns()
+{
+    if (QGuiApplication::platformName() != "xcb"
+        || QStandardPaths::findExecutable("xdotool").isEmpty())
+        QSKIP("needs an X display and xdotool");
+    openFirmwarePage();
+    const QString source = work->filePath("slow.fifo");
+    SlowSource slow(source);
+    QVERIFY(slow.ok);
+    QVERIFY(QDir().mkpath(work->filePath("out")));
+    const QString destination = work->filePath("out/copy.bin");
+    // Opens the problem cases, whose missing text would bring up a box.
+    QPushButton *problemCases = fixture->driver.button("pushButton_13");
+
+    ProgressWatcher watcher(&fixture->window, 20);
+    bool clickedBefore = false;
+    int ticksShown = 0;
+    bool cancelClicked = false;
+    watcher.onDialog = [&](QProgressDialog *dialog) {
+        if (!dialog->isVisible()) {
+            if (!clickedBefore)
+                clickedBefore = realClick(problemCases);
+            return false;
+        }
+        auto *cancel = dialog->findChild<QPushButton *>();
+        if (++ticksShown < 3 || !cancel || !cancel->isVisible())
+            return false;
+        cancelClicked = realClick(problemCases) && realClick(cancel);
+        return true;
+    };
+    fixture->prompts.fileAnswers = QStringList{source, destination};
+    fixture->driver.click("pushButton_15");
+
+    QVERIFY(clickedBefore);
+    QVERIFY(cancelClicked);
+    QCOMPARE(fixture->prompts.take().size(), 2);
+    QCOMPARE(probe().ui()->plainTextEdit->width(), 0);
+    QVERIFY(!QFileInfo::exists(destination));
+    QVERIFY(entriesOf(work->filePath("out")).isEmpty());
+    QVERIFY(fixture->window.statusBar()->currentMessage().isEmpty());
+}
+
+// Measured against timers of the same event loop, which fire in the order
+// of their deadlines however busy the machine is: not yet shown at a
+// quarter of the half second, shown by four times it.
+void TestRetrieval::progressDialogShowsAfterHalfASecond()
+{
+    openFirmwarePage();
+    const QString source = work->filePath("slow.fifo");
+    SlowSource slow(source);
+    QVERIFY(slow.ok);
+    QVERIFY(QDir().mkpath(work->filePath("out")));
+    const int delayMs = 500;
+
+    QTimer early;
+    QTimer late;
+    early.setSingleShot(true);
+    late.setSingleShot(true);
+    bool hiddenEarly = false;
+    bool shownLate = false;
+    connect(&early, &QTimer::timeout, [&] {
+        auto *dialog = fixture->window.findChild<QProgressDialog *>();
+        hiddenEarly = dialog && !dialog->isVisible();
+    });
+    connect(&late, &QTimer::timeout, [&] {
+        auto *dialog = fixture->window.findChild<QProgressDialog *>();
+        shownLate = dialog && dialog->isVisible();
+        if (dialog)
+            dialog->cancel();
+    });
+    // The copy starts as the save dialog returns.
+    fixture->prompts.whileOpen = [&](const PromptCall &call) {
+        if (call.kind != PromptCall::SaveFile)
+            return;
+        early.start(delayMs / 4);
+        late.start(delayMs * 4);
+    };
+    fixture->prompts.fileAnswers = QStringList{source, work->filePath("out/copy.bin")};
+    fixture->driver.click("pushButton_15");
+
+    QVERIFY(hiddenEarly);
+    QVERIFY(shownLate);
+    QVERIFY(entriesOf(work->filePath("out")).isEmpty());
+}
+
+// While the dialog shows, its value is the share of the file written so
+// far, in thousandths, up to the whole.
+void TestRetrieval::progressFollowsTheCopy()
+{
+    openFirmwarePage();
+    const QString source = work->filePath("large.bin");
+    const qint64 total = 32 * 1024 * 1024;
+    writeFile(source, QByteArray(total, 'L'));
+    QVERIFY(QDir().mkpath(work->filePath("out")));
+    const QString destination = work->filePath("out/copy.bin");
+    const QString partial = work->filePath("out/.copy.bin.part");
+
+    // Each round of event processing takes a while, so the copy lasts long
+    // enough for the dialog to show.
+    ProgressWatcher watcher(&fixture->window, 0);
+    QList<int> values;
+    QStringList mismatches;
+    watcher.onDialog = [&](QProgressDialog *dialog) {
+        QThread::msleep(10);
+        if (!dialog->isVisible())
+            return false;
+        const int written = int(QFileInfo(partial).size() * 1000 / total);
+        if (dialog->value() != written)
+            mismatches << QString("%1 for %2").arg(dialog->value()).arg(written);
+        values << dialog->value();
+        return false;
+    };
+    fixture->prompts.fileAnswers = QStringList{source, destination};
+    fixture->driver.click("pushButton_15");
+
+    QVERIFY(watcher.seenVisible);
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 5).join(", ")));
+    QVERIFY(values.size() > 2);
+    for (int i = 1; i < values.size(); ++i)
+        QVERIFY(values.at(i) >= values.at(i - 1));
+    QVERIFY(values.first() < 1000);
+    QCOMPARE(values.last(), 1000);
+    QCOMPARE(QFileInfo(destination).size(), total);
 }
 
 VORLA_TEST_MAIN(TestRetrieval)

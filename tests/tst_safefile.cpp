@@ -1,9 +1,14 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
+#include <memory>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "safefile.h"
@@ -27,6 +32,16 @@ static QByteArray fileContent(const QString &path)
 static void createFile(const QString &path, const QByteArray &content)
 {
     QVERIFY(writeFileBytes(path, content));
+}
+
+// Fills the folder's disk up to `left` free bytes.
+static void fillDisk(const QString &folder, qint64 left)
+{
+    const qint64 available = QStorageInfo(folder).bytesAvailable();
+    QVERIFY(available >= left);
+    QFile filler(folder + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    QCOMPARE(filler.write(QByteArray(available - left, 'f')), available - left);
 }
 
 // Varied bytes, so that a chunk written twice or out of order shows.
@@ -53,7 +68,12 @@ private slots:
     void copy();
     void cancelledCopyKeepsOldDestination();
     void copyOfMissingSourceFails();
+    void copyToFullDiskKeepsOldDestination_data();
     void copyToFullDiskKeepsOldDestination();
+    void copyThatCannotBePutInPlaceFails();
+    void leftoverOfAKilledCopyIsRemoved();
+    void readOnlyFolderHoldingAWritableFile_data();
+    void readOnlyFolderHoldingAWritableFile();
 };
 
 void SafeFileTest::writeCreatesAndReplaces()
@@ -112,18 +132,19 @@ void SafeFileTest::writeToReadOnlyMedium()
 void SafeFileTest::writeFailingHalfWayKeepsOldFile_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("fillDisk");
+    QTest::addColumn<int>("left"); // free bytes after filling the disk; -1: not filled
 
     // The first write runs short, the rest fails at once.
-    QTest::newRow("write larger than the disk") << 1024 * 1024 << false;
-    // Buffered, so it only fails when the file is completed.
-    QTest::newRow("small write on a full disk") << 1000 << true;
+    QTest::newRow("write larger than the disk") << 1024 * 1024 << -1;
+    QTest::newRow("small write on a full disk") << 1000 << 0;
+    // Smaller than a file's write buffer, and part of it fits.
+    QTest::newRow("small write on a nearly full disk") << 10000 << 4096;
 }
 
 void SafeFileTest::writeFailingHalfWayKeepsOldFile()
 {
     QFETCH(int, size);
-    QFETCH(bool, fillDisk);
+    QFETCH(int, left);
 
     QTemporaryDir dir;
     ScratchMount mount(dir.path(), "size=64k");
@@ -132,10 +153,8 @@ void SafeFileTest::writeFailingHalfWayKeepsOldFile()
     const QByteArray old = pattern(20 * 1024);
     createFile(path, old);
     QStringList expectedEntries{"params.gcode"};
-    if (fillDisk) {
-        QFile filler(dir.filePath("filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        filler.write(pattern(64 * 1024));
+    if (left >= 0) {
+        fillDisk(dir.path(), left);
         expectedEntries.prepend("filler");
     }
 
@@ -223,24 +242,159 @@ void SafeFileTest::copyOfMissingSourceFails()
     QCOMPARE(fileContent(destination), QByteArray("old"));
 }
 
+void SafeFileTest::copyToFullDiskKeepsOldDestination_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("left"); // free bytes after filling the disk; -1: not filled
+
+    QTest::newRow("source larger than the disk") << 1024 * 1024 << -1;
+    QTest::newRow("small source, part of it fits") << 10000 << 4096;
+}
+
 void SafeFileTest::copyToFullDiskKeepsOldDestination()
 {
+    QFETCH(int, size);
+    QFETCH(int, left);
+
     QTemporaryDir dir;
     ScratchMount mount(dir.path(), "size=64k");
     REQUIRE_MOUNT(mount);
     QTemporaryDir sourceDir;
     const QString source = sourceDir.filePath("firmware.bin");
-    createFile(source, pattern(1024 * 1024));
+    createFile(source, pattern(size));
     const QString destination = dir.filePath("copy.bin");
     const QByteArray old = pattern(10 * 1024);
     createFile(destination, old);
+    QStringList expectedEntries{"copy.bin"};
+    if (left >= 0) {
+        fillDisk(dir.path(), left);
+        expectedEntries.append("filler");
+    }
 
     QString error;
     QCOMPARE(SafeFile::copy(source, destination, {}, &error), SafeFile::CopyResult::Failed);
     QVERIFY2(error.contains("copy.bin") && error.contains(qt_error_string(ENOSPC)),
              qPrintable(error));
     QCOMPARE(fileContent(destination), old);
-    QCOMPARE(entries(dir), QStringList{"copy.bin"});
+    QCOMPARE(entries(dir), expectedEntries);
+}
+
+// Everything is written, then the folder is gone (a stick pulled out, say):
+// the copy cannot be put in place and must say so.
+void SafeFileTest::copyThatCannotBePutInPlaceFails()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("firmware.bin");
+    createFile(source, pattern(1000));
+    const QString folder = dir.filePath("stick");
+    QVERIFY(QDir().mkpath(folder));
+    const QString destination = folder + "/copy.bin";
+
+    QString error;
+    const SafeFile::CopyResult result = SafeFile::copy(
+            source, destination,
+            [&](qint64 done, qint64 total) {
+                if (done == total)
+                    QDir(folder).removeRecursively();
+                return true;
+            },
+            &error);
+    QCOMPARE(result, SafeFile::CopyResult::Failed);
+    QVERIFY2(error.contains("copy.bin") && error.contains(qt_error_string(ENOENT)),
+             qPrintable(error));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+// A copy killed half-way leaves its temporary file, hidden and named after
+// the destination; the next copy there removes it and leaves others alone.
+void SafeFileTest::leftoverOfAKilledCopyIsRemoved()
+{
+    QTemporaryDir sourceDir;
+    const QString source = sourceDir.filePath("package.bin");
+    const QByteArray content = pattern(2 * 1024 * 1024);
+    createFile(source, content);
+    QTemporaryDir dir;
+    const QString destination = dir.filePath("pkg.bin");
+    createFile(destination, "old");
+    createFile(dir.filePath(".other.bin.part"), "another destination's");
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Waits after the first chunk until it is killed.
+        SafeFile::copy(
+                source, destination,
+                [](qint64, qint64) {
+                    for (;;)
+                        ::pause();
+                    return true;
+                },
+                nullptr);
+        ::_exit(0);
+    }
+    const QString leftover = dir.filePath(".pkg.bin.part");
+    const bool started = QTest::qWaitFor([&] { return QFileInfo(leftover).size() > 0; }, 20000);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    QVERIFY(started);
+    QCOMPARE(entries(dir), (QStringList{".other.bin.part", ".pkg.bin.part", "pkg.bin"}));
+    QCOMPARE(fileContent(destination), QByteArray("old"));
+
+    QString error;
+    QCOMPARE(SafeFile::copy(source, destination, {}, &error), SafeFile::CopyResult::Copied);
+    QCOMPARE(fileContent(destination), content);
+    QCOMPARE(entries(dir), (QStringList{".other.bin.part", "pkg.bin"}));
+}
+
+void SafeFileTest::readOnlyFolderHoldingAWritableFile_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("write") << false;
+    QTest::newRow("copy") << true;
+}
+
+// The file could be written in place, but a failure half-way would then
+// leave it truncated: no temporary file, no write.
+void SafeFileTest::readOnlyFolderHoldingAWritableFile()
+{
+    QFETCH(bool, copy);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("stick");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/params.gcode";
+    QTemporaryDir elsewhere;
+    std::unique_ptr<ScratchMount> mount;
+    std::unique_ptr<BindMount> writableFile;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        // Root ignores permission bits: a read-only file system, with a file
+        // of a writable one bound over the file inside it.
+        mount.reset(new ScratchMount(folder, "size=1m"));
+        REQUIRE_MOUNT(*mount);
+        createFile(path, "old");
+        QVERIFY(mount->makeReadOnly());
+        createFile(elsewhere.filePath("params.gcode"), "old");
+        writableFile.reset(new BindMount(elsewhere.filePath("params.gcode"), path));
+        QVERIFY(writableFile->isMounted());
+    } else {
+        createFile(path, "old");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QVERIFY(QFileInfo(path).isWritable());
+    const QString source = elsewhere.filePath("source.bin");
+    createFile(source, "new");
+
+    QString error;
+    const bool written = copy ? SafeFile::copy(source, path, {}, &error) == SafeFile::CopyResult::Copied
+                              : SafeFile::write(path, "new", &error);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!written);
+    QVERIFY2(error.contains("params.gcode")
+                 && error.contains(qt_error_string(root ? EROFS : EACCES)),
+             qPrintable(error));
+    QCOMPARE(fileContent(path), QByteArray("old"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"params.gcode"});
 }
 
 QTEST_APPLESS_MAIN(SafeFileTest)

@@ -226,7 +226,8 @@ void TestSearch::missingProblemCases()
     const QList<PromptCall> calls = fixture->prompts.take();
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().title, QString("Warnning"));
-    QCOMPARE(calls.first().text, QString("can't open"));
+    QCOMPARE(calls.first().text,
+             QString("can't open vorla/chinese/question/ques.txt\nNo such file or directory"));
     QCOMPARE(edit()->toPlainText(), QString());
     QVERIFY(edit()->width() > 0);
 }

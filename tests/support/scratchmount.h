@@ -39,4 +39,31 @@ private:
     bool mounted = false;
 };
 
+// A file or folder made to appear at another path, e.g. a writable file
+// inside a read-only folder. Needs root, like ScratchMount.
+class BindMount
+{
+public:
+    BindMount(const QString &source, const QString &target)
+        : target(QFile::encodeName(target))
+    {
+        mounted = ::mount(QFile::encodeName(source).constData(), this->target.constData(), nullptr,
+                          MS_BIND, nullptr)
+                  == 0;
+    }
+    ~BindMount()
+    {
+        if (mounted)
+            ::umount2(target.constData(), MNT_DETACH);
+    }
+    BindMount(const BindMount &) = delete;
+    BindMount &operator=(const BindMount &) = delete;
+
+    bool isMounted() const { return mounted; }
+
+private:
+    QByteArray target;
+    bool mounted = false;
+};
+
 #endif // SCRATCHMOUNT_H
