@@ -53,7 +53,7 @@ QString MainWindow::readTextFile(const QString &path)
         warnCannotOpen();
         return QString();
     }
-    return TextCodec::joinLines(decoded.text);
+    return TextCodec::joinLines(TextCodec::forDisplay(decoded.text));
 }
 
 // Number slots ---------------------------------------------------------------
