@@ -14,6 +14,7 @@
 
 #include "boardcatalogue.h"
 #include "dataobject.h"
+#include "exportencoding.h"
 #include "pagegeometry.h"
 #include "parameterfile.h"
 #include "prompts.h"
@@ -39,6 +40,29 @@ const char chineseHint[] = "设置完成后，点此                导出参数
 bool isCommentedOut(const QString &head)
 {
     return head.startsWith(QLatin1Char(';'));
+}
+
+// The encoding to write the parameter file in: the file's own, or UTF-8 when
+// the user agrees because the file's own cannot hold some parameters; empty
+// when the user cancels.
+QByteArray chooseEncoding(QWidget *parent, bool english, const QByteArray &templateCodec,
+                          const QStringList &texts, const QStringList &values)
+{
+    const QByteArray codec = ExportEncoding::fileCodec(templateCodec);
+    const QStringList unwritable = ExportEncoding::unwritableLines(texts, values, codec);
+    if (unwritable.isEmpty())
+        return codec;
+    const QString question =
+            english ? QStringLiteral("The file's encoding (%1) cannot hold these parameters:\n%2\n\n"
+                                     "Write the parameter file as UTF-8 instead? Cancel writes "
+                                     "nothing.")
+                    : QStringLiteral("文件的编码（%1）无法写入以下参数：\n%2\n\n"
+                                     "改用 UTF-8 写入参数文件吗？取消则不写入。");
+    const QMessageBox::StandardButton answer = Prompts::current()->message(
+            parent, QMessageBox::Question, english ? QStringLiteral("Save") : QStringLiteral("保存"),
+            question.arg(QString::fromLatin1(codec), unwritable.join(QLatin1Char('\n'))),
+            QMessageBox::Yes | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes ? QByteArray("UTF-8") : QByteArray();
 }
 
 } // namespace
@@ -156,7 +180,7 @@ void MainWindow::showLists(const ParameterView &view)
     view.valuesModel->setmylist(view.values);
     view.flagsModel->setmylist(view.flags);
     QQmlContext *context = view.widget->rootContext();
-    context->setContextProperty("nameModel", QVariant::fromValue(view.texts));
+    context->setContextProperty("nameModel", QVariant::fromValue(TextCodec::forDisplay(view.texts)));
     context->setContextProperty("key", view.valuesModel);
     context->setContextProperty("TF", view.flagsModel);
 }
@@ -243,9 +267,14 @@ void MainWindow::exportParameters(int viewNumber)
             qDebug() << "==========" << i << "++++++++++++++" << view.texts.size();
     }
 
+    const QByteArray codec = chooseEncoding(this, englishMode, view.codec, view.texts,
+                                            view.valuesModel->mylist);
+    if (codec.isEmpty())
+        return;
+
     QString error;
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (!SafeFile::write(path, TextCodec::encode(view.exportText, view.codec), &error)) {
+    if (!SafeFile::write(path, TextCodec::encode(view.exportText, codec), &error)) {
         const QString text = englishMode ? QStringLiteral("The parameter file %1 was not saved.\n%2")
                                          : QStringLiteral("参数文件 %1 未能保存。\n%2");
         Prompts::current()->message(this, QMessageBox::Warning,
