@@ -179,8 +179,9 @@ int weighGb18030(const QByteArray &bytes)
 DecodedText bestReading(const QByteArray &bytes)
 {
     // Latin-1 maps every byte to a character and back, so comments in an
-    // unknown 8-bit encoding survive an export unchanged.
-    DecodedText best{QString::fromLatin1(bytes), "ISO-8859-1"};
+    // unknown 8-bit encoding survive an export unchanged. The size is given:
+    // the byte-array overload stops at a NUL byte.
+    DecodedText best{QString::fromLatin1(bytes.constData(), bytes.size()), "ISO-8859-1"};
     int lightest = weighLatin1(bytes);
     int escapes = 0;
     QString utf8 = decodeUtf8Escaping(bytes, &escapes);
@@ -211,14 +212,14 @@ bool mayHoldEscapes(QStringView text)
     const qsizetype block = 64;
     qsizetype i = 0;
     for (; i + block <= size; i += block) {
-        bool surrogate = false;
+        uint surrogates = 0;
         for (qsizetype k = 0; k < block; ++k)
-            surrogate |= ushort(units[i + k] - 0xD800) < 0x800;
-        if (surrogate)
+            surrogates |= uint((units[i + k] & 0xF800) == 0xD800);
+        if (surrogates)
             return true;
     }
     for (; i < size; ++i) {
-        if (ushort(units[i] - 0xD800) < 0x800)
+        if ((units[i] & 0xF800) == 0xD800)
             return true;
     }
     return false;
@@ -248,6 +249,46 @@ void walkEscapes(QStringView text, OnText onText, OnEscape onEscape)
         onText(text.mid(start));
 }
 
+bool isWide(QTextCodec *codec)
+{
+    const int mib = codec->mibEnum();
+    return (mib >= 1013 && mib <= 1015) || (mib >= 1017 && mib <= 1019);
+}
+
+// A high surrogate at the very end is held back for a low one that never
+// comes: GB18030 drops it without counting it.
+QByteArray encodeWhole(QTextCodec *codec, QStringView text, bool *fits)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QByteArray bytes = codec->fromUnicode(text.data(), int(text.size()), &state);
+    *fits = state.invalidChars == 0 && state.remainingChars == 0
+            && (text.isEmpty() || !text.back().isHighSurrogate());
+    return bytes;
+}
+
+QByteArray encodeView(QStringView text, const QByteArray &codec, bool *fits)
+{
+    QTextCodec *textCodec = codecNamed(codec);
+    // Escapes are unpaired surrogates, which the 8-bit encoders refuse: a text
+    // they take whole holds none. The UTF-16 and UTF-32 ones take them as units.
+    if (!isWide(textCodec)) {
+        const QByteArray bytes = encodeWhole(textCodec, text, fits);
+        if (*fits)
+            return bytes;
+    }
+    QByteArray bytes;
+    *fits = true;
+    walkEscapes(
+            text,
+            [&](QStringView run) {
+                bool runFits = false;
+                bytes += encodeWhole(textCodec, run, &runFits);
+                *fits = *fits && runFits;
+            },
+            [&](char byte) { bytes += byte; });
+    return bytes;
+}
+
 } // namespace
 
 DecodedText decode(const QByteArray &bytes)
@@ -270,32 +311,19 @@ DecodedText decode(const QByteArray &bytes)
     return decoded;
 }
 
-QByteArray encode(const QString &text, const QByteArray &codec)
+QByteArray encode(const QString &text, const QByteArray &codec, bool *fits)
 {
-    QTextCodec *textCodec = codecNamed(codec);
-    QByteArray bytes;
-    walkEscapes(
-            text,
-            [&](QStringView run) {
-                QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-                bytes += textCodec->fromUnicode(run.data(), int(run.size()), &state);
-            },
-            [&](char byte) { bytes += byte; });
+    bool allFit = false;
+    const QByteArray bytes = encodeView(text, codec, &allFit);
+    if (fits)
+        *fits = allFit;
     return bytes;
 }
 
 bool canEncode(QStringView text, const QByteArray &codec)
 {
-    QTextCodec *textCodec = codecNamed(codec);
-    bool fits = true;
-    walkEscapes(
-            text,
-            [&](QStringView run) {
-                QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-                textCodec->fromUnicode(run.data(), int(run.size()), &state);
-                fits = fits && state.invalidChars == 0;
-            },
-            [](char) {});
+    bool fits = false;
+    encodeView(text, codec, &fits);
     return fits;
 }
 

@@ -30,8 +30,9 @@ namespace TextCodec {
 // files saved on Chinese Windows use; only when it reads every byte; all but
 // the common hanzi and punctuation count).
 DecodedText decode(const QByteArray &bytes);
-// Escapes become their bytes again. Never writes a byte-order mark.
-QByteArray encode(const QString &text, const QByteArray &codec);
+// Escapes become their bytes again. Never writes a byte-order mark. *fits,
+// when asked for, tells whether the codec had bytes for every character.
+QByteArray encode(const QString &text, const QByteArray &codec, bool *fits = nullptr);
 // False when the codec has no bytes for some character of the text.
 bool canEncode(QStringView text, const QByteArray &codec);
 // Escapes replaced by U+FFFD, for showing a text.

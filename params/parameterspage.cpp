@@ -42,27 +42,30 @@ bool isCommentedOut(const QString &head)
     return head.startsWith(QLatin1Char(';'));
 }
 
-// The encoding to write the parameter file in: the file's own, or UTF-8 when
-// the user agrees because the file's own cannot hold some parameters; empty
-// when the user cancels.
-QByteArray chooseEncoding(QWidget *parent, bool english, const QByteArray &templateCodec,
-                          const QStringList &texts, const QStringList &values)
+// The parameter file in the template's encoding, or in UTF-8 when that cannot
+// hold some parameters and the user agrees; empty when the user cancels (a
+// parameter file always ends with a line end).
+QByteArray encodeParameterFile(QWidget *parent, bool english, const QString &file,
+                               const QByteArray &templateCodec, const QStringList &texts,
+                               const QStringList &values)
 {
     const QByteArray codec = ExportEncoding::fileCodec(templateCodec);
-    const QStringList unwritable = ExportEncoding::unwritableLines(texts, values, codec);
-    if (unwritable.isEmpty())
-        return codec;
+    bool fits = false;
+    const QByteArray bytes = TextCodec::encode(file, codec, &fits);
+    if (fits)
+        return bytes;
     const QString question =
             english ? QStringLiteral("The file's encoding (%1) cannot hold these parameters:\n%2\n\n"
                                      "Write the parameter file as UTF-8 instead? Cancel writes "
                                      "nothing.")
                     : QStringLiteral("文件的编码（%1）无法写入以下参数：\n%2\n\n"
                                      "改用 UTF-8 写入参数文件吗？取消则不写入。");
+    const QStringList unwritable = ExportEncoding::unwritableLines(texts, values, codec);
     const QMessageBox::StandardButton answer = Prompts::current()->message(
             parent, QMessageBox::Question, english ? QStringLiteral("Save") : QStringLiteral("保存"),
             question.arg(QString::fromLatin1(codec), unwritable.join(QLatin1Char('\n'))),
             QMessageBox::Yes | QMessageBox::Cancel);
-    return answer == QMessageBox::Yes ? QByteArray("UTF-8") : QByteArray();
+    return answer == QMessageBox::Yes ? TextCodec::encode(file, "UTF-8") : QByteArray();
 }
 
 } // namespace
@@ -267,14 +270,14 @@ void MainWindow::exportParameters(int viewNumber)
             qDebug() << "==========" << i << "++++++++++++++" << view.texts.size();
     }
 
-    const QByteArray codec = chooseEncoding(this, englishMode, view.codec, view.texts,
-                                            view.valuesModel->mylist);
-    if (codec.isEmpty())
+    const QByteArray bytes = encodeParameterFile(this, englishMode, view.exportText, view.codec,
+                                                 view.texts, view.valuesModel->mylist);
+    if (bytes.isEmpty())
         return;
 
     QString error;
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (!SafeFile::write(path, TextCodec::encode(view.exportText, codec), &error)) {
+    if (!SafeFile::write(path, bytes, &error)) {
         const QString text = englishMode ? QStringLiteral("The parameter file %1 was not saved.\n%2")
                                          : QStringLiteral("参数文件 %1 未能保存。\n%2");
         Prompts::current()->message(this, QMessageBox::Warning,

@@ -193,9 +193,12 @@ void TextCodecTest::eightBitReadingsRoundTripByteForByte_data()
     QTest::newRow("utf-8, every bad lead byte")
         << sentenceUtf8 + " \xc0 \xc1 \xf5 \xf6 \xf7 \xf8 \xf9 \xfa \xfb \xfc \xfd \xfe \xff"
         << QByteArray("UTF-8");
+    QTest::newRow("utf-8, bad byte at the very end") << sentenceUtf8 + "\xe9" << QByteArray("UTF-8");
     QTest::newRow("latin-1, é before a letter")
         << QByteArray(";d\xe9placement\r\nM203 X&300\r\n") << QByteArray("ISO-8859-1");
     QTest::newRow("gb18030") << sampleGb18030 + "\r\n" << QByteArray("GB18030");
+    QTest::newRow("latin-1 with a NUL byte")
+        << QByteArray(";caf\xe9\0\r\nM1 S&1\r\n", 15) << QByteArray("ISO-8859-1");
 }
 
 void TextCodecTest::eightBitReadingsRoundTripByteForByte()
@@ -248,6 +251,8 @@ void TextCodecTest::canEncode_data()
                                       << true;
     QTest::newRow("Chinese in Latin-1 after an escape")
         << escaped(0xe9) + sample << QByteArray("ISO-8859-1") << false;
+    QTest::newRow("unpaired high surrogate at the end in GB18030")
+        << sample + QChar(0xD800) << QByteArray("GB18030") << false;
     QTest::newRow("anything in UTF-8") << fullWidth + sample + escaped(0xe9) << QByteArray("UTF-8")
                                        << true;
 }
