@@ -148,7 +148,7 @@ int weighLatin1(const QByteArray &bytes)
 // A1-FE; the other GB2312 hanzi (D8-F7) are uncommon. UTF-8 read as GB18030
 // gives those (its lead bytes for Chinese are E4-E9) and characters from the
 // other rows; a Latin-1 letter before an ASCII letter gives an extension
-// character. The bytes are known to be valid GB18030.
+// character. Meant for valid GB18030, it walks any bytes.
 int weighGb18030(const QByteArray &bytes)
 {
     int weight = 0;
@@ -178,22 +178,22 @@ int weighGb18030(const QByteArray &bytes)
 // Bytes that are not valid UTF-8 and carry no byte-order mark.
 DecodedText bestReading(const QByteArray &bytes)
 {
+    const int latin1 = weighLatin1(bytes);
+    int escapes = 0;
+    DecodedText utf8{decodeUtf8Escaping(bytes, &escapes), "UTF-8"};
+    const int lightest = qMin(latin1, escapes * unusual);
+    // The weighing walks the bytes only; the costly check that they are
+    // GB18030 at all comes after it.
+    DecodedText gb18030{QString(), "GB18030"};
+    if (weighGb18030(bytes) < lightest
+        && decodesLosslessly(codecNamed("GB18030"), bytes, &gb18030.text))
+        return gb18030;
+    if (escapes * unusual < latin1)
+        return utf8;
     // Latin-1 maps every byte to a character and back, so comments in an
     // unknown 8-bit encoding survive an export unchanged. The size is given:
     // the byte-array overload stops at a NUL byte.
-    DecodedText best{QString::fromLatin1(bytes.constData(), bytes.size()), "ISO-8859-1"};
-    int lightest = weighLatin1(bytes);
-    int escapes = 0;
-    QString utf8 = decodeUtf8Escaping(bytes, &escapes);
-    if (escapes * unusual < lightest) {
-        best = {utf8, "UTF-8"};
-        lightest = escapes * unusual;
-    }
-    QString gb18030;
-    if (decodesLosslessly(codecNamed("GB18030"), bytes, &gb18030)
-        && weighGb18030(bytes) < lightest)
-        best = {gb18030, "GB18030"};
-    return best;
+    return {QString::fromLatin1(bytes.constData(), bytes.size()), "ISO-8859-1"};
 }
 
 bool isEscapeAt(const QChar *chars, int i)
