@@ -249,6 +249,7 @@ void walkEscapes(QStringView text, OnText onText, OnEscape onEscape)
         onText(text.mid(start));
 }
 
+// UTF-16BE, UTF-16LE, UTF-16, UTF-32, UTF-32BE, UTF-32LE.
 bool isWide(QTextCodec *codec)
 {
     const int mib = codec->mibEnum();
@@ -297,7 +298,7 @@ DecodedText decode(const QByteArray &bytes)
     QTextCodec *marked = QTextCodec::codecForUtfText(bytes, nullptr);
     if (marked && marked->mibEnum() != utf8->mibEnum())
         return decodeWide(marked, bytes);
-    // Without a copy of the content.
+    // A view of the bytes after the mark, not a copy.
     const int markSize = marked ? 3 : 0;
     const QByteArray content =
             QByteArray::fromRawData(bytes.constData() + markSize, bytes.size() - markSize);
