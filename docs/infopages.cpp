@@ -65,7 +65,7 @@ QString MainWindow::readTextFile(const QString &path)
         warnCannotOpen(path);
         return QString();
     }
-    return TextCodec::joinLines(decoded.text);
+    return TextCodec::joinLines(TextCodec::forDisplay(decoded.text));
 }
 
 // Number slots ---------------------------------------------------------------

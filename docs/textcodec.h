@@ -15,14 +15,29 @@ struct DecodedText
 
 // Reading and writing the client's text files: notes, problem cases and
 // parameter templates.
+//
+// A byte that UTF-8 cannot read stays in the text as an escape: the unpaired
+// low surrogate U+DC00 + byte (U+DC80 .. U+DCFF), which no decoder yields for
+// a real character. encode() writes it back as that byte, so a template
+// exports unchanged; forDisplay() shows it as U+FFFD.
 namespace TextCodec {
 
-// A byte-order mark wins (and is dropped); otherwise UTF-8 when the bytes are
-// valid UTF-8, else GB18030 (the encoding files saved on Chinese Windows use)
-// when they are valid GB18030, else Latin-1, which keeps every byte.
+// A byte-order mark wins (and is dropped); UTF-16 and UTF-32 units that are
+// no character read as U+FFFD. Otherwise UTF-8 when the bytes are valid
+// UTF-8; else the reading with the fewest unusual characters, the first on a
+// tie: Latin-1 (keeps every byte; control characters and runs of non-ASCII
+// characters count), UTF-8 (each bad byte counts) or GB18030 (the encoding
+// files saved on Chinese Windows use; only when it reads every byte; all but
+// the common hanzi and punctuation count).
 DecodedText decode(const QByteArray &bytes);
-// Never writes a byte-order mark.
-QByteArray encode(const QString &text, const QByteArray &codec);
+// Escapes become their bytes again. Never writes a byte-order mark. *fits,
+// when asked for, tells whether the codec had bytes for every character.
+QByteArray encode(const QString &text, const QByteArray &codec, bool *fits = nullptr);
+// False when the codec has no bytes for some character of the text.
+bool canEncode(QStringView text, const QByteArray &codec);
+// Escapes replaced by U+FFFD, for showing a text.
+QString forDisplay(const QString &text);
+QStringList forDisplay(const QStringList &texts);
 
 // Walks a text line by line the way a text-mode file reads on this platform:
 // "\n" ends a line, every "\r" is dropped (so "\r\n" reads like "\n"), a final

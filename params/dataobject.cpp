@@ -1,5 +1,7 @@
 #include "dataobject.h"
 
+#include "textcodec.h"
+
 DataObject::DataObject(QObject *parent)
     : QObject(parent)
 {
@@ -13,7 +15,7 @@ QVariantList DataObject::getmylist()
     list.reserve(mylist.size());
     for (int i = 0; i < mylist.size(); ++i) {
         arrayData entry;
-        entry.data = mylist.at(i);
+        entry.data = TextCodec::forDisplay(mylist.at(i)); // the list keeps the bytes to write
         entry.index = i;
         list.append(QVariant::fromValue(entry));
     }

@@ -27,6 +27,7 @@ class DataObject : public QObject
 public:
     explicit DataObject(QObject *parent = nullptr);
 
+    // The entries as the page shows them: bytes a text could not read as U+FFFD.
     Q_INVOKABLE QVariantList getmylist();
     void setmylist(const QStringList &list);
 

@@ -16,6 +16,7 @@
 
 #include "boardcatalogue.h"
 #include "dataobject.h"
+#include "exportencoding.h"
 #include "pagegeometry.h"
 #include "parameterfile.h"
 #include "prompts.h"
@@ -41,6 +42,32 @@ const char chineseHint[] = "设置完成后，点此                导出参数
 bool isCommentedOut(const QString &head)
 {
     return head.startsWith(QLatin1Char(';'));
+}
+
+// The parameter file in the template's encoding, or in UTF-8 when that cannot
+// hold some parameters and the user agrees; empty when the user cancels (a
+// parameter file always ends with a line end).
+QByteArray encodeParameterFile(QWidget *parent, bool english, const QString &file,
+                               const QByteArray &templateCodec, const QStringList &texts,
+                               const QStringList &values)
+{
+    const QByteArray codec = ExportEncoding::fileCodec(templateCodec);
+    bool fits = false;
+    const QByteArray bytes = TextCodec::encode(file, codec, &fits);
+    if (fits)
+        return bytes;
+    const QString question =
+            english ? QStringLiteral("The file's encoding (%1) cannot hold these parameters:\n%2\n\n"
+                                     "Write the parameter file as UTF-8 instead? Cancel writes "
+                                     "nothing.")
+                    : QStringLiteral("文件的编码（%1）无法写入以下参数：\n%2\n\n"
+                                     "改用 UTF-8 写入参数文件吗？取消则不写入。");
+    const QStringList unwritable = ExportEncoding::unwritableLines(texts, values, codec);
+    const QMessageBox::StandardButton answer = Prompts::current()->message(
+            parent, QMessageBox::Question, english ? QStringLiteral("Save") : QStringLiteral("保存"),
+            question.arg(QString::fromLatin1(codec), unwritable.join(QLatin1Char('\n'))),
+            QMessageBox::Yes | QMessageBox::Cancel);
+    return answer == QMessageBox::Yes ? TextCodec::encode(file, "UTF-8") : QByteArray();
 }
 
 } // namespace
@@ -165,7 +192,7 @@ void MainWindow::showLists(const ParameterView &view)
     view.valuesModel->setmylist(view.values);
     view.flagsModel->setmylist(view.flags);
     QQmlContext *context = view.widget->rootContext();
-    context->setContextProperty("nameModel", QVariant::fromValue(view.texts));
+    context->setContextProperty("nameModel", QVariant::fromValue(TextCodec::forDisplay(view.texts)));
     context->setContextProperty("key", view.valuesModel);
     context->setContextProperty("TF", view.flagsModel);
 }
@@ -306,9 +333,14 @@ void MainWindow::exportParameters(int viewNumber)
             qDebug() << "==========" << i << "++++++++++++++" << view.texts.size();
     }
 
+    const QByteArray bytes = encodeParameterFile(this, englishMode, view.exportText, view.codec,
+                                                 view.texts, view.valuesModel->mylist);
+    if (bytes.isEmpty())
+        return;
+
     QString error;
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (!SafeFile::write(path, TextCodec::encode(view.exportText, view.codec), &error)) {
+    if (!SafeFile::write(path, bytes, &error)) {
         ui->statusBar->clearMessage();
         const QString text = englishMode ? QStringLiteral("The parameter file %1 was not saved.\n%2")
                                          : QStringLiteral("参数文件 %1 未能保存。\n%2");

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "dataobject.h"
+#include "exportoracle.h"
 #include "parameterpagedriver.h"
 #include "scratchmount.h"
 #include "testsupport.h"
@@ -30,6 +32,32 @@ QByteArray exampleFile(const QByteArray &firstHead, const QByteArray &secondHead
     return ";A\r\n;B\r\n" + firstHead + "\r\n; ==================================\r\n"
            ";optional\r\n" + secondHead + "\r\n; ==================================\r\n"
            ";last\r\nM300 P\r\n\n";
+}
+
+const QByteArray latin1Template = ";Temp\xe9rature de la buse\r\nM104 S&200\r\n;d\xe9""bit\r\n"
+                                  "M221 S&100\r\n";
+
+QString fromUtf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Clicks the record's text field, hands the view's window the text the way an
+// input method for Chinese commits what the user typed (keys, as the driver
+// sends them, carry Latin-1 only), and finishes with Enter.
+bool commitText(ParameterPageDriver &page, int view, int record, const QString &text)
+{
+    QQuickItem *field = page.row(view, "myQmlB", record);
+    if (!field)
+        return false;
+    page.click(view, field);
+    if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
+        return false;
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(page.view(view)->quickWindow(), &commit);
+    QTest::keyClick(page.view(view)->quickWindow(), Qt::Key_Return);
+    return true;
 }
 
 // Debug lines written while a test runs.
@@ -65,6 +93,12 @@ private slots:
     void oneTemplateBoardHasNoSecondViewToExport();
     void encodingFollowsTheTemplate_data();
     void encodingFollowsTheTemplate();
+    void unreadableBytesShownMarkedAndWrittenBack_data();
+    void unreadableBytesShownMarkedAndWrittenBack();
+    void wideTemplateIsWrittenAsUtf8_data();
+    void wideTemplateIsWrittenAsUtf8();
+    void textTheEncodingCannotHold_data();
+    void textTheEncodingCannotHold();
     void suffix_data();
     void suffix();
     void cancelWritesNothing();
@@ -297,6 +331,150 @@ void ExportTest::encodingFollowsTheTemplate()
     page->clickArrow(1);
 
     QCOMPARE(readFileBytes(path), textCodec->fromUnicode(";热床温度\r\nM140 S60\r\n\n"));
+}
+
+void ExportTest::unreadableBytesShownMarkedAndWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shownBlock"); // the first record's comments in the view
+    QTest::addColumn<QString>("shownValue"); // and its value
+
+    QTest::newRow("UTF-8 with Latin-1 bytes")
+        << QByteArray(";最大温度 caf\xe9\r\nM104 S&2\xb0\r\n;风扇\r\nM106 S&255\r\n")
+        << fromUtf8(";最大温度 caf\uFFFD\r\n") << fromUtf8("2\uFFFD");
+    QTest::newRow("Latin-1, é before a letter")
+        << QByteArray(";Vitesse de d\xe9placement\r\nM203 X&3\xb0\r\n;Temp\xe9rature\r\n"
+                      "M104 S&200\r\n")
+        << fromUtf8(";Vitesse de déplacement\r\n") << fromUtf8("3°");
+}
+
+// The view shows what could be read, a replacement mark for the rest; the
+// export writes the template's bytes back as they were.
+void ExportTest::unreadableBytesShownMarkedAndWrittenBack()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shownBlock);
+    QFETCH(QString, shownValue);
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", bytes);
+    QVERIFY(openPage(2));
+
+    QQuickItem *names = page->row(1, "myQmlA", 0);
+    QVERIFY(names && !names->childItems().isEmpty());
+    QCOMPARE(names->childItems().first()->property("text").toString(), shownBlock);
+    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QVERIFY(field);
+    QCOMPARE(field->property("placeholderText").toString(), shownValue);
+    const QString path = target("kept.gcode");
+    prompts->fileAnswers = QStringList{path};
+
+    page->clickArrow(1);
+
+    QCOMPARE(readFileBytes(path), ExportOracle::parameterFile(ExportOracle::records(bytes)));
+}
+
+void ExportTest::wideTemplateIsWrittenAsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::newRow("UTF-16LE") << QByteArray("UTF-16LE");
+    QTest::newRow("UTF-16BE") << QByteArray("UTF-16BE");
+    QTest::newRow("UTF-32LE") << QByteArray("UTF-32LE");
+}
+
+// The board reads 8-bit text: a UTF-16 or UTF-32 template is written as
+// UTF-8, which the client reads back as well.
+void ExportTest::wideTemplateIsWrittenAsUtf8()
+{
+    QFETCH(QByteArray, codec);
+    const QString text = fromUtf8(";热床温度\r\nM140 S&60\r\n;风扇\r\nM106 S&255\r\n");
+    QTextCodec *textCodec = QTextCodec::codecForName(codec);
+    QVERIFY(textCodec);
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
+                       textCodec->fromUnicode(text)); // with a byte-order mark
+    QVERIFY(openPage(2));
+    QCOMPARE(page->probe.paramTexts1().value(0), fromUtf8(";热床温度\r\n"));
+    const QString path = target("wide.gcode");
+    prompts->fileAnswers = QStringList{path};
+
+    page->clickArrow(1);
+
+    QCOMPARE(readFileBytes(path), ExportOracle::parameterFile(ExportOracle::records(text.toUtf8())));
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().contains(QDir::toNativeSeparators(path)));
+    window->readTemplate1(path);
+    QCOMPARE(page->probe.paramTexts1(),
+             (QStringList{fromUtf8(";热床温度\r\n"), "M140 S60", fromUtf8("; ==================================\r\n;风扇\r\n"),
+                          "M106 S255"}));
+}
+
+void ExportTest::textTheEncodingCannotHold_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // to the question, if one comes
+    QTest::addColumn<QStringList>("words");   // the question holds them; none: no question
+    QTest::addColumn<QByteArray>("expected"); // empty: nothing written
+
+    const QByteArray asUtf8 = fromUtf8(";Température de la buse\r\nM104 S２１０\r\n"
+                                       "; ==================================\r\n;débit\r\n"
+                                       "M221 S100\r\n\n").toUtf8();
+    const QStringList english{"M104 S２１０", "ISO-8859-1", "cannot hold", "UTF-8", "Cancel"};
+    const QStringList chinese{"M104 S２１０", "ISO-8859-1", "无法写入", "UTF-8", "取消"};
+    QTest::newRow("English, written as UTF-8") << true << fromUtf8("２１０") << int(QMessageBox::Yes)
+                                               << english << asUtf8;
+    QTest::newRow("English, cancelled") << true << fromUtf8("２１０") << int(QMessageBox::Cancel)
+                                        << english << QByteArray();
+    QTest::newRow("Chinese, written as UTF-8") << false << fromUtf8("２１０") << int(QMessageBox::Yes)
+                                               << chinese << asUtf8;
+    QTest::newRow("Chinese, cancelled") << false << fromUtf8("２１０") << int(QMessageBox::Cancel)
+                                        << chinese << QByteArray();
+    QTest::newRow("text that fits: no question")
+        << true << "210" << int(QMessageBox::Cancel) << QStringList()
+        << QByteArray(";Temp\xe9rature de la buse\r\nM104 S210\r\n"
+                      "; ==================================\r\n;d\xe9""bit\r\nM221 S100\r\n\n");
+}
+
+// Typed text a Latin-1 template cannot hold: the user learns which
+// parameters, and either gets the file in UTF-8 or no file.
+void ExportTest::textTheEncodingCannotHold()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QStringList, words);
+    QFETCH(QByteArray, expected);
+    for (const char *language : {"chinese", "english"}) {
+        FixtureTree::write(QString(language) + "/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
+                           latin1Template);
+    }
+    QVERIFY(openPage(2, english));
+    QVERIFY(commitText(*page, 1, 0, typed));
+    QCOMPARE(page->probe.paramValues1().value(0), typed);
+    prompts->take();
+    const QString path = target("machine.gcode");
+    prompts->fileAnswers = QStringList{path};
+    prompts->messageAnswer = QMessageBox::StandardButton(answer);
+
+    page->clickArrow(1);
+
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), words.isEmpty() ? 1 : 2);
+    if (!words.isEmpty()) {
+        const PromptCall &question = calls.last();
+        QCOMPARE(question.kind, PromptCall::Message);
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        for (const QString &word : words)
+            QVERIFY2(question.text.contains(word), qPrintable(question.text));
+        QVERIFY2(!question.text.contains("M221"), qPrintable(question.text));
+    }
+    if (expected.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(outDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+    } else {
+        QCOMPARE(readFileBytes(path), expected);
+        QVERIFY(page->probe.ui()->statusBar->currentMessage().contains(
+                QDir::toNativeSeparators(path)));
+    }
 }
 
 void ExportTest::suffix_data()

@@ -384,6 +384,10 @@ void TestInfoPages::notesText_data()
         << QByteArray("\xEF\xBB\xBF") + chinese.toUtf8() + "\n" << chinese + "\n" << chinese + "\n";
     QTest::newRow("GB18030") << QTextCodec::codecForName("GB18030")->fromUnicode(chinese) + "\r\n"
                              << chinese + "\n" << chinese + "\n";
+    QTest::newRow("UTF-8 with one Latin-1 byte")
+        << chinese.toUtf8() + " caf\xe9\r\n" + chinese.toUtf8() + "\n"
+        << chinese + QString::fromUtf8(" caf\uFFFD\n") + chinese + "\n"
+        << chinese + QString::fromUtf8(" caf\uFFFD\n") + chinese + "\n";
     QTest::newRow("HTML is shown as rich text")
         << QByteArray("<p>rich <b>notes</b></p>\n") << "<p>rich <b>notes</b></p>\n"
         << "rich notes "; // the line end reads as a blank in HTML

@@ -72,6 +72,7 @@ private slots:
     void problemCasesPage_data();
     void problemCasesPage();
     void missingProblemCases();
+    void badByteLeavesTheRestReadable();
     void pressedLook();
     void opensAtTheTop();
     void walksBackwardsThenAroundFromTheEnd();
@@ -230,6 +231,20 @@ void TestSearch::missingProblemCases()
              QString("can't open vorla/chinese/question/ques.txt\nNo such file or directory"));
     QCOMPARE(edit()->toPlainText(), QString());
     QVERIFY(edit()->width() > 0);
+}
+
+// A Latin-1 byte in a UTF-8 text is one replacement mark; the Chinese around
+// it reads, and a search finds what follows it.
+void TestSearch::badByteLeavesTheRestReadable()
+{
+    FixtureTree::write("chinese/question/ques.txt",
+                       QString::fromUtf8("喷头堵塞 caf").toUtf8() + "\xe9 nozzle\r\n"
+                               + QString::fromUtf8("热床不加热\r\n").toUtf8());
+    openPage();
+    QCOMPARE(edit()->toPlainText(), QString::fromUtf8("喷头堵塞 caf\uFFFD nozzle\n热床不加热\n"));
+    search("nozzle");
+    QCOMPARE(selected(), 10);
+    QVERIFY(fixture->prompts.take().isEmpty());
 }
 
 void TestSearch::pressedLook()

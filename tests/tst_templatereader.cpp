@@ -3,8 +3,12 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include "exportencoding.h"
+#include "exportoracle.h"
+#include "parameterfile.h"
 #include "templatereader.h"
 #include "testsupport.h"
+#include "textcodec.h"
 
 class TemplateReaderTest : public QObject
 {
@@ -13,6 +17,10 @@ class TemplateReaderTest : public QObject
 private slots:
     void parseBytes_data();
     void parseBytes();
+    void unchangedExportIsByteExact_data();
+    void unchangedExportIsByteExact();
+    void wideTemplateExportsAsUtf8_data();
+    void wideTemplateExportsAsUtf8();
     void readFileReadsTheFile();
     void readFileCannotOpen_data();
     void readFileCannotOpen();
@@ -34,6 +42,42 @@ static QByteArray utf16leWithMark(const QString &text)
         bytes.append(char(c.unicode() >> 8));
     }
     return bytes;
+}
+
+static QByteArray utf16beWithMark(const QString &text)
+{
+    QByteArray bytes("\xfe\xff");
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xff));
+    }
+    return bytes;
+}
+
+static QByteArray utf32WithMark(const QString &text, bool littleEndian)
+{
+    QByteArray bytes;
+    const auto append = [&](uint unit) {
+        for (int k = 0; k < 4; ++k)
+            bytes.append(char(unit >> (littleEndian ? 8 * k : 8 * (3 - k))));
+    };
+    append(0xFEFF);
+    for (uint codePoint : text.toUcs4())
+        append(codePoint);
+    return bytes;
+}
+
+// The character a byte that UTF-8 cannot read stays in the text as.
+static QString escaped(uchar byte)
+{
+    return QString(QChar(ushort(0xDC00 + byte)));
+}
+
+// What an unchanged export of the template writes.
+static QByteArray exportedBytes(const ParameterTemplate &parsed)
+{
+    return TextCodec::encode(ParameterFile::text(parsed.texts, parsed.values),
+                             ExportEncoding::fileCodec(parsed.codec));
 }
 
 static const QByteArray workedExample =
@@ -116,6 +160,16 @@ void TemplateReaderTest::parseBytes_data()
             << QStringList{QString::fromUtf8(";最大温度\r\n;喷头\r\n"), "M104 S"}
             << QStringList{"200"} << QStringList{"false"} << QByteArray("GB18030");
 
+    // One bad byte: the rest still reads as UTF-8, the byte stays as it was.
+    QTest::newRow("utf-8 with one Latin-1 byte")
+            << QByteArray(";最大温度 caf\xe9\nM104 S&200\n")
+            << QStringList{QString::fromUtf8(";最大温度 caf") + escaped(0xe9) + "\r\n", "M104 S"}
+            << QStringList{"200"} << QStringList{"false"} << QByteArray("UTF-8");
+    QTest::newRow("latin-1, é before a letter")
+            << QByteArray(";Vitesse de d\xe9placement\nM203 X&300\n")
+            << QStringList{QString::fromUtf8(";Vitesse de déplacement\r\n"), "M203 X"}
+            << QStringList{"300"} << QStringList{"false"} << QByteArray("ISO-8859-1");
+
     const QString longHead = "M" + QString(10000, 'h') + "&" + QString(20, 'k');
     const QString longComment = ";" + QString(10000, 'c');
     QTest::newRow("10,000-character lines")
@@ -137,6 +191,80 @@ void TemplateReaderTest::parseBytes()
     QCOMPARE(result.values, values);
     QCOMPARE(result.flags, flags);
     QCOMPARE(result.codec, codec);
+}
+
+// Reading a template and exporting it unchanged writes the template's own
+// bytes in parameter-file form, whatever the encoding and whatever bytes the
+// reader could not read.
+void TemplateReaderTest::unchangedExportIsByteExact_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("codec");
+
+    QTest::newRow("utf-8, bad bytes in a comment, a head and a value")
+            << QByteArray(";最大温度 caf\xe9\r\n;喷头\r\nM104 \xff" "S&2\xb0" "0\r\n;风扇\r\n~M106 S&255\r\n")
+            << QByteArray("UTF-8");
+    // The export drops the "&" between them, so the three bytes meet.
+    QTest::newRow("utf-8, a sequence cut by the last &")
+            << QByteArray(";温度\nM1 N&\xe6&\xb8\xa9\n;b\nM2 S&1\n") << QByteArray("UTF-8");
+    QTest::newRow("utf-8 mark and a bad byte")
+            << QByteArray("\xef\xbb\xbf;\xc0\xaf\r\nM1 S&1\r\n") << QByteArray("UTF-8");
+    QTest::newRow("latin-1, é before letters")
+            << QByteArray(";Vitesse de d\xe9placement\r\nM203 X&300\r\n;Temp\xe9rature en \xb0" "C\r\n"
+                          "~M104 S&200\r\n")
+            << QByteArray("ISO-8859-1");
+    QTest::newRow("gb18030, with a four-byte character")
+            << QTextCodec::codecForName("GB18030")->fromUnicode(
+                       QString::fromUtf8(";最大温度（摄氏度）\r\n;喷头 😀\r\nM104 S&200\r\n;热床\r\nM140 S&60\r\n"))
+            << QByteArray("GB18030");
+}
+
+void TemplateReaderTest::unchangedExportIsByteExact()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, codec);
+
+    const ParameterTemplate parsed = TemplateReader::parseBytes(bytes);
+    QCOMPARE(parsed.codec, codec);
+    const QByteArray content = bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes;
+    QCOMPARE(exportedBytes(parsed), ExportOracle::parameterFile(ExportOracle::records(content)));
+}
+
+void TemplateReaderTest::wideTemplateExportsAsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("codec");
+
+    const QString text = QString::fromUtf8(";最大温度\r\n;喷头 😀\r\nM104 S&200\r\n;热床\r\nM140 S&60\r\n");
+    QTest::newRow("utf-16le") << utf16leWithMark(text) << QByteArray("UTF-16LE");
+    QTest::newRow("utf-16be") << utf16beWithMark(text) << QByteArray("UTF-16BE");
+    QTest::newRow("utf-32le") << utf32WithMark(text, true) << QByteArray("UTF-32LE");
+    QTest::newRow("utf-32be") << utf32WithMark(text, false) << QByteArray("UTF-32BE");
+}
+
+// The board reads its parameter file as 8-bit text: a UTF-16 or UTF-32
+// template is written as UTF-8, which the reader takes back record for record.
+void TemplateReaderTest::wideTemplateExportsAsUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, codec);
+
+    const ParameterTemplate parsed = TemplateReader::parseBytes(bytes);
+    QCOMPARE(parsed.codec, codec);
+    QCOMPARE(parsed.flags.size(), 2);
+    const QByteArray written = exportedBytes(parsed);
+    const QString text = TextCodec::decode(bytes).text;
+    QCOMPARE(written, ExportOracle::parameterFile(ExportOracle::records(text.toUtf8())));
+
+    // Read back, each record's comments follow a separator line and its head
+    // and value make one parameter line without "&".
+    const ParameterTemplate back = TemplateReader::parseBytes(written);
+    QCOMPARE(back.codec, QByteArray("UTF-8"));
+    QCOMPARE(back.flags, parsed.flags);
+    for (int k = 0; k < parsed.flags.size(); ++k) {
+        QVERIFY(back.texts.at(2 * k).endsWith(parsed.texts.at(2 * k)));
+        QCOMPARE(back.texts.at(2 * k + 1), parsed.texts.at(2 * k + 1) + parsed.values.at(k));
+    }
 }
 
 void TemplateReaderTest::readFileReadsTheFile()

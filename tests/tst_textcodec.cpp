@@ -15,6 +15,16 @@ static const QByteArray sampleUtf16le = QByteArray::fromHex("3b00296ea65e");
 static const QByteArray sampleUtf16be = QByteArray::fromHex("003b6e295ea6");
 static const QByteArray sampleUtf32le = QByteArray::fromHex("3b000000296e0000a65e0000");
 
+// A longer comment, in UTF-8.
+static const QByteArray sentenceUtf8 = ";最大进给速度（毫米/秒）";
+static const QString sentence = QString::fromUtf8(sentenceUtf8);
+
+// The character a byte that UTF-8 cannot read stays in the text as.
+static QString escaped(uchar byte)
+{
+    return QString(QChar(ushort(0xDC00 + byte)));
+}
+
 class TextCodecTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +36,12 @@ private slots:
     void encodeWritesNoByteOrderMark();
     void gb18030CommentsRoundTripByteForByte();
     void unknownEightBitCommentsRoundTripByteForByte();
+    void eightBitReadingsRoundTripByteForByte_data();
+    void eightBitReadingsRoundTripByteForByte();
+    void forDisplay_data();
+    void forDisplay();
+    void canEncode_data();
+    void canEncode();
     void lines_data();
     void lines();
     void joinLines_data();
@@ -63,6 +79,49 @@ void TextCodecTest::decode_data()
     // A mark wins even over bytes that would be valid UTF-8.
     QTest::newRow("utf-16le mark on ascii") << QByteArray("\xff\xfe" "a\0b\0", 6)
                                             << QString("ab") << QByteArray("UTF-16LE");
+
+    // One bad byte in UTF-8 text: the rest reads as UTF-8, the byte is kept.
+    QTest::newRow("utf-8, one Latin-1 byte")
+        << sampleUtf8 + " caf\xe9 ok\r\n" << sample + " caf" + escaped(0xe9) + " ok\r\n"
+        << QByteArray("UTF-8");
+    QTest::newRow("utf-8, cut-off sequence inside")
+        << QByteArray::fromHex("3be6b8a9e5ba") + " max\n"
+        << QString::fromUtf8(";温") + escaped(0xe5) + escaped(0xba) + " max\n"
+        << QByteArray("UTF-8");
+    QTest::newRow("utf-8, encoded surrogate")
+        << sentenceUtf8 + "\xed\xa0\x80\n"
+        << sentence + escaped(0xed) + escaped(0xa0) + escaped(0x80) + "\n" << QByteArray("UTF-8");
+    QTest::newRow("utf-8, overlong slash")
+        << sentenceUtf8 + "\xc0\xaf\n" << sentence + escaped(0xc0) + escaped(0xaf) + "\n"
+        << QByteArray("UTF-8");
+    QTest::newRow("utf-8, a German word in Latin-1")
+        << sentenceUtf8 + " Gr\xf6\xdf" "e\n" << sentence + " Gr" + escaped(0xf6) + escaped(0xdf) + "e\n"
+        << QByteArray("UTF-8");
+    QTest::newRow("latin-1, two letters in a row")
+        << QByteArray(";Gr\xf6\xdf" "e des Druckbetts\n")
+        << QString::fromUtf8(";Größe des Druckbetts\n") << QByteArray("ISO-8859-1");
+    QTest::newRow("utf-8 mark, bad byte")
+        << QByteArray("\xef\xbb\xbf;\xff\n") << ";" + escaped(0xff) + "\n" << QByteArray("UTF-8");
+    QTest::newRow("utf-8 mark twice: the second is text")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf;a") << QString(QChar(0xFEFF)) + ";a"
+        << QByteArray("UTF-8");
+    // As GB18030, "é" before a letter would be a rare extension character.
+    QTest::newRow("latin-1, é before a letter")
+        << QByteArray(";Vitesse de d\xe9placement\r\nM203 X&300\r\n")
+        << QString::fromUtf8(";Vitesse de déplacement\r\nM203 X&300\r\n")
+        << QByteArray("ISO-8859-1");
+    QTest::newRow("latin-1, é and ° before letters")
+        << QByteArray(";Temp\xe9rature de la buse en \xb0" "C\n")
+        << QString::fromUtf8(";Température de la buse en °C\n") << QByteArray("ISO-8859-1");
+    QTest::newRow("gb18030, punctuation and full-width digits")
+        << QByteArray::fromHex("3bd7eeb4f3cbd9b6c8a3a8bac1c3d72fc3eba3a9a3baa3b2a3b0a3b00a")
+        << QString::fromUtf8(";最大速度（毫米/秒）：２００\n") << QByteArray("GB18030");
+    QTest::newRow("utf-16le mark, unpaired surrogate")
+        << QByteArray("\xff\xfe" "a\0\x00\xd8" "b\0\x80\xdc", 10)
+        << QString::fromUtf8("a\uFFFDb\uFFFD") << QByteArray("UTF-16LE");
+    QTest::newRow("utf-16le mark, odd byte at the end")
+        << QByteArray("\xff\xfe" "a\0b", 5) << QString::fromUtf8("a\uFFFD")
+        << QByteArray("UTF-16LE");
 }
 
 void TextCodecTest::decode()
@@ -118,6 +177,93 @@ void TextCodecTest::unknownEightBitCommentsRoundTripByteForByte()
     const DecodedText decoded = TextCodec::decode(bytes);
     QCOMPARE(decoded.codec, QByteArray("ISO-8859-1"));
     QCOMPARE(TextCodec::encode(decoded.text, decoded.codec), bytes);
+}
+
+// Decoding and encoding again in the encoding read gives back every byte
+// after the byte-order mark, whatever could not be read.
+void TextCodecTest::eightBitReadingsRoundTripByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("codec");
+
+    QTest::newRow("utf-8, bad bytes in several places")
+        << sampleUtf8 + "\xff\r\nM104 S&2\xb0" "0\r\n;\xe6\xb8\n" << QByteArray("UTF-8");
+    QTest::newRow("utf-8, escapes next to a four-byte character")
+        << QByteArray("\xf0\x90\x82\x80\x80\xf0\x9f\x98\x80\xbf;温度") << QByteArray("UTF-8");
+    QTest::newRow("utf-8, every bad lead byte")
+        << sentenceUtf8 + " \xc0 \xc1 \xf5 \xf6 \xf7 \xf8 \xf9 \xfa \xfb \xfc \xfd \xfe \xff"
+        << QByteArray("UTF-8");
+    QTest::newRow("utf-8, bad byte at the very end") << sentenceUtf8 + "\xe9" << QByteArray("UTF-8");
+    QTest::newRow("latin-1, é before a letter")
+        << QByteArray(";d\xe9placement\r\nM203 X&300\r\n") << QByteArray("ISO-8859-1");
+    QTest::newRow("gb18030") << sampleGb18030 + "\r\n" << QByteArray("GB18030");
+    QTest::newRow("latin-1 with a NUL byte")
+        << QByteArray(";caf\xe9\0\r\nM1 S&1\r\n", 15) << QByteArray("ISO-8859-1");
+}
+
+void TextCodecTest::eightBitReadingsRoundTripByteForByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, codec);
+
+    const DecodedText decoded = TextCodec::decode(bytes);
+    QCOMPARE(decoded.codec, codec);
+    QCOMPARE(TextCodec::encode(decoded.text, decoded.codec), bytes);
+}
+
+void TextCodecTest::forDisplay_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    const QString pair = QString::fromUtf8("\U00010080"); // its low half is U+DC80
+    QTest::newRow("no escapes") << sample << sample;
+    QTest::newRow("escapes") << escaped(0x80) + ";caf" + escaped(0xe9) + escaped(0xff)
+                             << QString::fromUtf8("\uFFFD;caf\uFFFD\uFFFD");
+    QTest::newRow("pair kept, escape after it")
+        << pair + escaped(0x80) << pair + QString::fromUtf8("\uFFFD");
+    QTest::newRow("long text, escape at the end")
+        << QString(1000, 'a') + escaped(0xb0) << QString(1000, 'a') + QString::fromUtf8("\uFFFD");
+}
+
+void TextCodecTest::forDisplay()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    QCOMPARE(TextCodec::forDisplay(text), shown);
+    QCOMPARE(TextCodec::forDisplay(QStringList{text, sample}), (QStringList{shown, sample}));
+}
+
+void TextCodecTest::canEncode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<bool>("fits");
+
+    const QString fullWidth = QString::fromUtf8("２１０");
+    QTest::newRow("full-width digits in Latin-1") << "M104 S" + fullWidth
+                                                  << QByteArray("ISO-8859-1") << false;
+    QTest::newRow("accented letters in Latin-1") << QString::fromUtf8(";café °C")
+                                                 << QByteArray("ISO-8859-1") << true;
+    QTest::newRow("full-width digits in GB18030") << fullWidth << QByteArray("GB18030") << true;
+    QTest::newRow("emoji in GB18030") << QString::fromUtf8("\U0001F600") << QByteArray("GB18030")
+                                      << true;
+    QTest::newRow("Chinese in Latin-1 after an escape")
+        << escaped(0xe9) + sample << QByteArray("ISO-8859-1") << false;
+    QTest::newRow("unpaired high surrogate at the end in GB18030")
+        << sample + QChar(0xD800) << QByteArray("GB18030") << false;
+    QTest::newRow("anything in UTF-8") << fullWidth + sample + escaped(0xe9) << QByteArray("UTF-8")
+                                       << true;
+}
+
+void TextCodecTest::canEncode()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codec);
+    QFETCH(bool, fits);
+
+    QCOMPARE(TextCodec::canEncode(text, codec), fits);
 }
 
 void TextCodecTest::lines_data()
