@@ -5,9 +5,17 @@
 // only once its tab is clicked, so two figures are printed: until the first
 // view has drawn, and until the second has too after a click on its tab.
 //
+// The floor, measured in the same run with its openings alternating with the
+// page's: one declarative view the size the user sees of the page's first
+// view, showing as many text fields and visible check boxes as both views
+// have drawn (pagefloor.qml), from handing it the values until it has drawn
+// them. The last lines give the page (until both views have drawn) against
+// the floor.
+//
 // Run under a virtual display:
 //   QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1600x1200x24" tests/bench/page/bench_page
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -16,7 +24,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
+#include "benchgoal.h"
 #include "parameterpagedriver.h"
 #include "templatereader.h"
 #include "testsupport.h"
@@ -25,6 +35,7 @@ namespace {
 
 const int openings = 20;
 const int generatedRecords = 2000;
+const double goal = 1.5;
 const char *const columns[] = {"myQmlA", "myQmlB", "myQmlC"};
 
 struct Case
@@ -84,8 +95,9 @@ bool actAndWaitForFrame(QQuickWidget *view, const std::function<void()> &action)
     return false;
 }
 
-// Delegates a column of the view has created.
-int delegates(ParameterPageDriver &page, int view, const char *column)
+// Delegates a column of the view has created (only the visible ones when
+// visibleOnly).
+int delegates(ParameterPageDriver &page, int view, const char *column, bool visibleOnly = false)
 {
     QQuickItem *list = page.list(view, column);
     int created = 0;
@@ -93,10 +105,71 @@ int delegates(ParameterPageDriver &page, int view, const char *column)
         QQuickItem *item = nullptr;
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
                                   Q_ARG(int, i));
-        created += item ? 1 : 0;
+        created += item && (!visibleOnly || item->isVisible()) ? 1 : 0;
     }
     return created;
 }
+
+// The part of a view the user sees: the viewport of the scroll area it lies
+// in, or the whole view.
+QSize shownSize(QWidget *view)
+{
+    for (QWidget *w = view->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+            return area->viewport()->size().boundedTo(view->size());
+    }
+    return view->size();
+}
+
+// Made once the page has drawn both views: the rows they drew, shown in the
+// size the user sees of the first view.
+class Floor
+{
+public:
+    explicit Floor(ParameterPageDriver &page)
+    {
+        const QStringList *shown[] = {&page.probe.paramValues1(), &page.probe.paramValues2()};
+        for (int view : {1, 2}) {
+            values += shown[view - 1]->mid(0, delegates(page, view, "myQmlB"));
+            boxes += delegates(page, view, "myQmlC", true);
+        }
+        widget.setResizeMode(QQuickWidget::SizeRootObjectToView);
+        widget.setSource(QUrl::fromLocalFile(QFINDTESTDATA("pagefloor.qml")));
+        widget.resize(shownSize(page.view(1)));
+        widget.rootObject()->setProperty("boxes", boxes);
+    }
+
+    // Milliseconds from handing over the values until they are drawn. The
+    // view shows, empty, only for this, so that it never stands in the way
+    // of the page's openings; negative on failure.
+    double open()
+    {
+        if (!actAndWaitForFrame(&widget, [this] { widget.show(); }))
+            return -1;
+        QElapsedTimer clock;
+        clock.start();
+        if (!actAndWaitForFrame(&widget, [this] { setValues(values); }))
+            return -1;
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (!actAndWaitForFrame(&widget, [this] { setValues({}); }))
+            return -1;
+        widget.hide();
+        return ms;
+    }
+
+    QSize size() const { return widget.size(); }
+
+    QStringList values;
+    int boxes = 0;
+
+private:
+    void setValues(const QStringList &shown)
+    {
+        widget.rootObject()->setProperty("values", shown);
+    }
+
+    QQuickWidget widget;
+};
 
 double median(QVector<double> values)
 {
@@ -105,7 +178,14 @@ double median(QVector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-bool run(const Case &c)
+struct Ratio
+{
+    double ratio;
+    QByteArray detail;
+};
+
+// Prints the case's figures; false when a view failed to draw.
+bool run(const Case &c, QVector<Ratio> *summary)
 {
     FixtureTree::clear();
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", c.bytes);
@@ -118,6 +198,8 @@ bool run(const Case &c)
     QVector<double> slot;
     QVector<double> firstView;
     QVector<double> bothViews;
+    QVector<double> floorTimes;
+    std::unique_ptr<Floor> floor;
     QElapsedTimer clock;
     for (int i = 0; i < openings; ++i) {
         clock.start();
@@ -133,6 +215,11 @@ bool run(const Case &c)
         bothViews.append(clock.nsecsElapsed() / 1e6);
         if (!actAndWaitForFrame(page.view(1), [&] { page.showTab(1); }))
             return false;
+        if (!floor)
+            floor = std::make_unique<Floor>(page);
+        floorTimes.append(floor->open());
+        if (floorTimes.last() < 0)
+            return false;
     }
 
     QStringList created;
@@ -146,7 +233,15 @@ bool run(const Case &c)
                 qPrintable(c.name), c.records, openings, median(slot), median(firstView),
                 median(bothViews),
                 qPrintable(created.join(' ')));
+    std::printf("%s floor: %dx%d view, %d fields, %d boxes shown, median_ms=%.1f\n",
+                qPrintable(c.name), floor->size().width(), floor->size().height(),
+                int(floor->values.size()), floor->boxes, median(floorTimes));
     std::fflush(stdout);
+    summary->append({median(bothViews) / median(floorTimes),
+                     QString::asprintf("%s, %d records: page %.1f ms, floor %.1f ms, medians of %d",
+                                       qPrintable(c.name), c.records, median(bothViews),
+                                       median(floorTimes), openings)
+                         .toUtf8()});
     return true;
 }
 
@@ -157,7 +252,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     RecordingPrompts prompts;
-    const bool ok = run(largestSample()) && run(generated(generatedRecords));
+    QVector<Ratio> summary;
+    const bool ok = run(largestSample(), &summary) && run(generated(generatedRecords), &summary);
     FixtureTree::clear();
+    for (const Ratio &r : summary)
+        printGoal("page open / floor", r.ratio, goal, r.detail);
     return ok ? 0 : 1;
 }

@@ -1,14 +1,20 @@
 // Times template reading and parameter-file writing on large generated
-// templates, against a plain decode of the same bytes.
+// templates, against a plain decode of the same bytes, and measures the peak
+// memory of reading the large template. Every run is printed, then the goals.
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
+#include "benchgoal.h"
 #include "parameterfile.h"
 #include "templatereader.h"
 #include "textcodec.h"
@@ -16,6 +22,9 @@
 namespace {
 
 const int runs = 7;
+const double linearGoal = 5.5; // the sizes differ fivefold
+const double decodeGoal = 2;
+const double peakGoal = 3;
 
 // Records like a board's template: a few comment lines, some in Chinese, a
 // parameter line, now and then a switched-off one or a line outside records.
@@ -38,60 +47,156 @@ QByteArray generateTemplate(int targetBytes)
     return bytes;
 }
 
-// The previous run's result is freed outside the timed part.
-template<typename Result>
-double medianMs(const std::function<Result()> &work, Result *last)
+// The fastest of a few tries: other work on the machine only ever adds time.
+// Each result is freed outside the timed part. Each try starts with the free
+// heap handed back to the system, so that every size works on fresh pages as
+// a one-off read or export in the client does; otherwise the 4 MB work
+// reuses pages the 20 MB work left behind, and the ratios measure the
+// allocator.
+template<typename Work>
+double timeMs(const Work &work)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
+    double fastest = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        malloc_trim(0);
         QElapsedTimer timer;
         timer.start();
-        Result result = work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        *last = std::move(result);
+        const auto result = work();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return fastest;
 }
 
-struct Figures
+struct Sample
+{
+    QByteArray bytes;
+    ParameterTemplate parsed; // what the writer writes
+};
+
+struct Times
 {
     double decode;
     double read;
     double write;
 };
 
-Figures measure(const QByteArray &bytes)
+Times measure(const Sample &s)
 {
-    Figures figures;
-    DecodedText decoded;
-    figures.decode = medianMs<DecodedText>([&] { return TextCodec::decode(bytes); }, &decoded);
-    ParameterTemplate parsed;
-    figures.read = medianMs<ParameterTemplate>(
-            [&] { return TemplateReader::parseBytes(bytes); }, &parsed);
-    QByteArray written;
-    figures.write = medianMs<QByteArray>(
-            [&] {
-                return TextCodec::encode(ParameterFile::text(parsed.texts, parsed.values),
-                                         parsed.codec);
-            },
-            &written);
-    std::printf("%5.1f MB, %6d records: decode %7.2f ms, read %7.2f ms, write %7.2f ms"
-                " (%.1f MB written)\n",
-                bytes.size() / 1e6, int(parsed.flags.size()), figures.decode, figures.read,
-                figures.write, written.size() / 1e6);
-    return figures;
+    return {timeMs([&] { return TextCodec::decode(s.bytes); }),
+            timeMs([&] { return TemplateReader::parseBytes(s.bytes); }),
+            timeMs([&] {
+                return TextCodec::encode(ParameterFile::text(s.parsed.texts, s.parsed.values),
+                                         s.parsed.codec);
+            })};
+}
+
+qint64 statusKb(const QByteArray &name)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// The most memory reading the file takes at once, result included, in bytes;
+// -1 when it cannot be measured. The reading runs in a forked child, which
+// first hands its free heap back to the system (so the reader cannot reuse
+// pages already counted as resident) and resets its resident high-water
+// mark to what it holds now (clear_refs, Linux 4.0 on). The high-water mark
+// after reading (VmHWM) less the resident set before it (VmRSS) is then the
+// reader's peak, counted in pages it actually touched.
+qint64 readingPeakBytes(const QString &path)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        malloc_trim(0);
+        QFile clearRefs("/proc/self/clear_refs");
+        qint64 peak = -1;
+        if (clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush()) {
+            const qint64 before = statusKb("VmRSS");
+            ParameterTemplate parsed;
+            TemplateReader::readFile(path, &parsed);
+            peak = (statusKb("VmHWM") - before) * 1024;
+        }
+        const bool sent = write(pipeEnds[1], &peak, sizeof peak) == sizeof peak;
+        _exit(sent ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    qint64 peak = -1;
+    if (child < 0 || read(pipeEnds[0], &peak, sizeof peak) != sizeof peak)
+        peak = -1;
+    close(pipeEnds[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return peak;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Sample sample(int targetBytes)
+{
+    Sample s{generateTemplate(targetBytes), {}};
+    s.parsed = TemplateReader::parseBytes(s.bytes);
+    std::printf("%5.1f MB template, %d records\n", s.bytes.size() / 1e6, int(s.parsed.flags.size()));
+    return s;
 }
 
 } // namespace
 
 int main()
 {
-    const Figures small = measure(generateTemplate(4 * 1000 * 1000));
-    const Figures large = measure(generateTemplate(20 * 1000 * 1000));
-    std::printf("20MB/4MB: read %.2f, write %.2f, decode %.2f (linear: about 5, aim <= 5.5)\n",
-                large.read / small.read, large.write / small.write, large.decode / small.decode);
-    std::printf("read/decode: 4MB %.2f, 20MB %.2f (aim <= 3)\n", small.read / small.decode,
-                large.read / large.decode);
+    const Sample small = sample(4 * 1000 * 1000);
+    const Sample large = sample(20 * 1000 * 1000);
+    QTemporaryFile largeFile;
+    if (!largeFile.open() || largeFile.write(large.bytes) != large.bytes.size() || !largeFile.flush())
+        return 1;
+
+    measure(small); // a first pass that is not counted: code and caches warm up
+    measure(large);
+    std::vector<double> readRatio, decodeRatio, writeRatio, peakRatio, largeRead, largeDecode;
+    for (int run = 1; run <= runs; ++run) {
+        const Times s = measure(small);
+        const Times l = measure(large);
+        const qint64 peak = readingPeakBytes(largeFile.fileName());
+        readRatio.push_back(l.read / s.read);
+        decodeRatio.push_back(l.read / l.decode);
+        writeRatio.push_back(l.write / s.write);
+        peakRatio.push_back(double(peak) / large.bytes.size());
+        largeRead.push_back(l.read);
+        largeDecode.push_back(l.decode);
+        std::printf("run %d: read 4 MB %.1f ms, 20 MB %.1f ms: 20/4 %.2f×; read / decode "
+                    "4 MB %.2f×, 20 MB %.2f×; write 20/4 %.2f× (%.1f / %.1f ms); reading "
+                    "20 MB peaks at %.2f× the file (%.1f MB)\n",
+                    run, s.read, l.read, readRatio.back(), s.read / s.decode, decodeRatio.back(),
+                    writeRatio.back(), l.write, s.write, peakRatio.back(),
+                    peak / 1e6);
+    }
+
+    const auto worstRead = std::max_element(readRatio.begin(), readRatio.end());
+    printGoal("read 20 MB / 4 MB, worst run", *worstRead, linearGoal,
+              QByteArray("median ") + QByteArray::number(median(readRatio), 'f', 2) + "×");
+    printGoal("read / plain decode, 20 MB", median(decodeRatio), decodeGoal,
+              QString::asprintf("medians: read %.1f ms, decode %.1f ms", median(largeRead),
+                                median(largeDecode))
+                  .toUtf8());
+    if (*std::min_element(peakRatio.begin(), peakRatio.end()) < 0)
+        std::printf("reading peak / file size, 20 MB: not measured (no clear_refs) goal ≤ %.2f×: "
+                    "missed\n", peakGoal);
+    else
+        printGoal("reading peak / file size, 20 MB",
+                  *std::max_element(peakRatio.begin(), peakRatio.end()), peakGoal,
+                  "largest of the runs; resident pages the reader touched");
+    printGoal("write 20 MB / 4 MB", median(writeRatio), linearGoal, "median; linear is 5×");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <cstdio>
@@ -12,19 +13,31 @@
 
 namespace {
 
-qint64 pssKb(qint64 pid)
+// A "Name:   <n> kB" line of a /proc file.
+qint64 procFieldKb(const QString &path, const QByteArray &name)
 {
-    QFile file(QString("/proc/%1/smaps_rollup").arg(pid));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toLongLong();
     }
     return 0;
 }
 
-// The web engine runs its renderer and GPU work in child processes.
+qint64 pssKb(qint64 pid)
+{
+    return procFieldKb(QString("/proc/%1/smaps_rollup").arg(pid), "Pss:");
+}
+
+} // namespace
+
+qint64 residentKb()
+{
+    return procFieldKb("/proc/self/status", "VmRSS:");
+}
+
 qint64 processTreePssKb()
 {
     QMultiMap<qint64, qint64> children;
@@ -51,14 +64,22 @@ qint64 processTreePssKb()
     return total;
 }
 
-} // namespace
-
 void reportWhenLoaded(QWebEngineView *view)
 {
     QObject::connect(view, &QWebEngineView::loadFinished, [](bool ok) {
         std::printf("ready_ms=%lld pss_kb=%lld ok=%d\n",
                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
                     static_cast<long long>(processTreePssKb()), ok ? 1 : 0);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+}
+
+void settleThenReportMemory()
+{
+    QTimer::singleShot(1000, [] {
+        std::printf("rss_kb=%lld pss_kb=%lld\n", static_cast<long long>(residentKb()),
+                    static_cast<long long>(processTreePssKb()));
         std::fflush(stdout);
         QCoreApplication::quit();
     });
