@@ -1,9 +1,12 @@
 // Not a test: how long the machine-parameters page takes from the click on its
-// side button until its views have drawn their rows, for the largest sample
-// template and for a generated one of 2,000 records. Both templates of
-// VorLa M get the same file. The second view lies on a hidden tab and draws
-// only once its tab is clicked, so two figures are printed: until the first
-// view has drawn, and until the second has too after a click on its tab.
+// side button until its views have drawn their rows, and the peak resident
+// memory of the process meanwhile, for the largest sample template, for the
+// same template with one comment line of 5 MB, and for a generated one of
+// 2,000 records. Both templates of VorLa M get the same file. The second view
+// lies on a hidden tab and draws only once its tab is clicked, so two times
+// are printed: until the first view has drawn, and until the second has too
+// after a click on its tab. The long comment line is compared with the plain
+// sample as ratios.
 //
 // Run under a virtual display:
 //   QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1600x1200x24" tests/bench/page/bench_page
@@ -18,6 +21,7 @@
 #include <functional>
 
 #include "parameterpagedriver.h"
+#include "peakmemory.h"
 #include "templatereader.h"
 #include "testsupport.h"
 
@@ -57,6 +61,19 @@ Case largestSample()
         }
     }
     return largest;
+}
+
+// The sample with one more comment line of about 5 MB before its first
+// parameter line, so the line joins that record's comment block.
+Case withLongComment(const Case &sample)
+{
+    const int firstParameter = sample.bytes.indexOf("\nM") + 1;
+    QByteArray line = ";";
+    while (line.size() < 5 * 1024 * 1024)
+        line += "a comment that goes on ";
+    QByteArray bytes = sample.bytes;
+    bytes.insert(firstParameter, line + "\n");
+    return {sample.name + " with a 5 MB comment line", bytes, sample.records};
 }
 
 // Every third parameter is switched off, so every third box shows.
@@ -105,8 +122,15 @@ double median(QVector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-bool run(const Case &c)
+struct Figures
 {
+    double firstViewMs;
+    qint64 peakKb;
+};
+
+bool run(const Case &c, Figures *figures)
+{
+    PeakMemory::resetPeak();
     FixtureTree::clear();
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", c.bytes);
     FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", c.bytes);
@@ -140,11 +164,12 @@ bool run(const Case &c)
         for (const char *column : columns)
             created << QString("%1/%2").arg(delegates(page, view, column)).arg(page.count(view, column));
     }
+    *figures = {median(firstView), PeakMemory::peakKb()};
     std::printf("%s: records=%d openings=%d click_handled_median_ms=%.1f "
-                "first_view_median_ms=%.1f both_views_median_ms=%.1f "
+                "first_view_median_ms=%.1f both_views_median_ms=%.1f peak_rss_kb=%lld "
                 "delegates(created/rows names,fields,boxes; view 1 then 2)=%s\n",
                 qPrintable(c.name), c.records, openings, median(slot), median(firstView),
-                median(bothViews),
+                median(bothViews), static_cast<long long>(figures->peakKb),
                 qPrintable(created.join(' ')));
     std::fflush(stdout);
     return true;
@@ -157,7 +182,17 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     RecordingPrompts prompts;
-    const bool ok = run(largestSample()) && run(generated(generatedRecords));
+    const Case sample = largestSample();
+    Figures plain;
+    Figures longComment;
+    Figures many;
+    const bool ok = run(sample, &plain) && run(withLongComment(sample), &longComment)
+                    && run(generated(generatedRecords), &many);
     FixtureTree::clear();
+    if (ok) {
+        std::printf("5 MB comment line against the plain sample: time %.2fx, peak memory %.2fx\n",
+                    longComment.firstViewMs / plain.firstViewMs,
+                    double(longComment.peakKb) / double(plain.peakKb));
+    }
     return ok ? 0 : 1;
 }
