@@ -41,6 +41,11 @@ bool isCommentedOut(const QString &head)
     return head.startsWith(QLatin1Char(';'));
 }
 
+bool containsLineBreak(const QString &value)
+{
+    return value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
+}
+
 } // namespace
 
 // One view with the lists and models behind it.
@@ -181,12 +186,13 @@ void MainWindow::setQmlData_V3(int i, int j)
     switchParameter(parameterView(2), i, j != -1);
 }
 
-// An empty field keeps the stored value. The model feeds the export, the
-// list a later opening of the page.
+// An empty field keeps the stored value; a line break would split the
+// parameter line in the file. The model feeds the export, the list a later
+// opening of the page.
 void MainWindow::storeValue(const ParameterView &view, int index, const QString &data)
 {
     QStringList &shown = view.valuesModel->mylist;
-    if (data.isEmpty() || index < 0 || index >= shown.size())
+    if (data.isEmpty() || containsLineBreak(data) || index < 0 || index >= shown.size())
         return;
     shown[index] = data;
     if (index < view.values.size())

@@ -110,6 +110,12 @@ Rectangle {
 
         signal dataFormQml(int i, string data)
 
+        // A pasted cell brings its line end along; any other line break would
+        // split the parameter line, so such a text is no value (null).
+        function valueOf(typed) {
+            var value = typed.replace(/(\r\n|\r|\n)$/, "")
+            return /[\r\n]/.test(value) ? null : value
+        }
 
         ListView {
             width: 1
@@ -121,26 +127,39 @@ Rectangle {
             // field rows keep the 120-pixel pitch of the records instead of
             // drifting down with every row.
             delegate: TextField {
+                id: field
+                // What the export writes for this record.
+                property string stored: modelData.data
+                // The text holds a line break and was not taken.
+                property bool refused: false
+
                 textColor: "black"
                 font.bold: true
                 font.pixelSize: 20
                 implicitWidth: 300
                 implicitHeight: 25
                 text: ""
-                placeholderText: modelData.data
+                placeholderText: stored
                 style: TextFieldStyle {
                     padding.top: 0
                     padding.bottom: 0
                     background: Rectangle {
                         color: "white"
-                        border.color: "skyblue"
+                        border.color: field.refused ? "red" : "skyblue"
                         border.width: 2
                         radius: 5
                     }
                 }
                 onEditingFinished: {
                     console.log(modelData.index)
-                    valueColumn.dataFormQml(modelData.index, text)
+                    var value = valueColumn.valueOf(text)
+                    refused = value === null
+                    if (refused)
+                        return
+                    text = value
+                    valueColumn.dataFormQml(modelData.index, value)
+                    if (value !== "")
+                        stored = value
                 }
             }
         }

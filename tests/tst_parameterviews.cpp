@@ -88,6 +88,12 @@ private slots:
     void longCommentLineCostsNoMoreThanAPlainPage();
     void minimumHeightsHoldEveryTemplate_data();
     void minimumHeightsHoldEveryTemplate();
+    void pastedLineBreaks_data();
+    void pastedLineBreaks();
+    void lineBreakNeverStored_data();
+    void lineBreakNeverStored();
+    void fieldShowsTheExportedValue_data();
+    void fieldShowsTheExportedValue();
 
 private:
     bool openBoardPage();
@@ -768,6 +774,123 @@ void ParameterViewsTest::minimumHeightsHoldEveryTemplate()
                                                   .arg(bottom)
                                                   .arg(height)));
     }
+}
+
+void ParameterViewsTest::pastedLineBreaks_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored"); // empty: refused
+
+    QTest::newRow("a value and a stray line") << 1 << 0 << "2\n10" << "";
+    QTest::newRow("a spreadsheet cell") << 1 << 0 << "210\n" << "210";
+    QTest::newRow("a cell with CR LF") << 2 << 1 << "210\r\n" << "210";
+    QTest::newRow("a lone CR at the end") << 1 << 0 << "7\r" << "7";
+    QTest::newRow("two line ends") << 1 << 0 << "7\n\n" << "";
+    QTest::newRow("a line break in front") << 2 << 1 << "\r\n7" << "";
+}
+
+// A value never holds a line break: a pasted line end goes, any other line
+// break leaves the value as it was and marks the field red.
+void ParameterViewsTest::pastedLineBreaks()
+{
+    QFETCH(int, view);
+    QFETCH(int, record);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    QVERIFY(openBoardPage());
+    const ViewState before = state(view);
+    const QByteArray untouched = exported(view);
+    const QByteArray oldLine = "\r\n" + before.texts.at(2 * record + 1).toUtf8()
+                               + before.values.at(record).toUtf8() + "\r\n";
+    QVERIFY(untouched.contains(oldLine));
+
+    page->showTab(view);
+    QVERIFY(page->paste(view, record, pasted));
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Return);
+    QQuickItem *field = page->row(view, "myQmlB", record);
+    const QImage frame = page->view(view)->grabFramebuffer();
+    const QColor border = frame.pixelColor(field->mapToScene({1, field->height() / 2}).toPoint());
+
+    const QByteArray file = exported(view);
+    if (stored.isEmpty()) {
+        QVERIFY(state(view) == before);
+        QCOMPARE(file, untouched);
+        QVERIFY2(border.red() > 200 && border.green() < 100 && border.blue() < 100,
+                 qPrintable(border.name()));
+    } else {
+        QCOMPARE(state(view).values.at(record), stored);
+        QCOMPARE(state(view).shownValues.at(record), stored);
+        QCOMPARE(field->property("text").toString(), stored);
+        QByteArray expected = untouched;
+        expected.replace(oldLine, "\r\n" + before.texts.at(2 * record + 1).toUtf8() + stored.toUtf8() + "\r\n");
+        QCOMPARE(file, expected);
+        QVERIFY2(border.red() < 200, qPrintable(border.name()));
+    }
+}
+
+void ParameterViewsTest::lineBreakNeverStored_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("data");
+    QTest::newRow("first view, a stray line") << 1 << "2\n10";
+    QTest::newRow("first view, a line end") << 1 << "210\n";
+    QTest::newRow("second view, a CR") << 2 << "2\r";
+}
+
+// Whatever the page sends, a value with a line break would split the
+// parameter line.
+void ParameterViewsTest::lineBreakNeverStored()
+{
+    QFETCH(int, view);
+    QFETCH(QString, data);
+    QVERIFY(openBoardPage());
+    const ViewState before = state(view);
+    QObject *fields = page->view(view)->rootObject()->findChild<QObject *>("myQmlB");
+
+    QVERIFY(QMetaObject::invokeMethod(fields, "dataFormQml", Q_ARG(int, 0), Q_ARG(QString, data)));
+    QVERIFY(state(view) == before);
+}
+
+void ParameterViewsTest::fieldShowsTheExportedValue_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<bool>("byEnter"); // else by moving to another field
+    QTest::newRow("first view, Enter") << 1 << 0 << true;
+    QTest::newRow("first view, focus moves on") << 1 << 0 << false;
+    QTest::newRow("second view, Enter") << 2 << 1 << true;
+}
+
+// Typed, taken, then emptied: the field shows the value the file gets, not
+// the template's.
+void ParameterViewsTest::fieldShowsTheExportedValue()
+{
+    QFETCH(int, view);
+    QFETCH(int, record);
+    QFETCH(bool, byEnter);
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    const QString head = state(view).texts.at(2 * record + 1);
+    QQuickItem *field = page->row(view, "myQmlB", record);
+    QQuickItem *next = page->row(view, "myQmlB", record == 0 ? 1 : 0);
+    QVERIFY(page->type(view, record, "7"));
+
+    page->click(view, field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Backspace);
+    if (byEnter)
+        QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Return);
+    else
+        page->click(view, next);
+    QTRY_VERIFY(byEnter || next->hasActiveFocus());
+
+    QVERIFY(field->property("text").toString().isEmpty());
+    QCOMPARE(field->property("placeholderText").toString(), QString("7"));
+    const QByteArray file = exported(view);
+    QVERIFY2(file.contains("\r\n" + head.toUtf8() + "7\r\n"), file.constData());
 }
 
 VORLA_TEST_MAIN(ParameterViewsTest)

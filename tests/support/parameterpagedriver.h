@@ -1,6 +1,8 @@
 #ifndef PARAMETERPAGEDRIVER_H
 #define PARAMETERPAGEDRIVER_H
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -111,6 +113,21 @@ public:
             return false;
         keys(number, text);
         QTest::keyClick(view(number)->quickWindow(), Qt::Key_Return);
+        return true;
+    }
+
+    // Puts text on the clipboard, clicks the record's field and pastes with
+    // Ctrl+V (no Enter).
+    bool paste(int number, int record, const QString &text)
+    {
+        QQuickItem *field = row(number, "myQmlB", record);
+        if (!field)
+            return false;
+        QGuiApplication::clipboard()->setText(text);
+        click(number, field);
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
+            return false;
+        QTest::keyClick(view(number)->quickWindow(), Qt::Key_V, Qt::ControlModifier);
         return true;
     }
 
