@@ -4,12 +4,15 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QIcon>
 #include <QPalette>
 #include <QQmlContext>
 #include <QQuickWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
@@ -44,6 +47,20 @@ bool isCommentedOut(const QString &head)
 bool containsLineBreak(const QString &value)
 {
     return value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
+}
+
+// Height of one record (comment row and head row) on the page.
+const int recordPitch = 120;
+
+// One wheel notch moves three records, whatever the desktop's lines per
+// notch. Fresh lists start at the top of the page; edited ones keep their
+// place.
+void prepareScrolling(QScrollArea *area, bool freshLists)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    bar->setSingleStep(3 * recordPitch / qMax(1, QApplication::wheelScrollLines()));
+    if (freshLists)
+        bar->setValue(0);
 }
 
 } // namespace
@@ -138,11 +155,13 @@ void MainWindow::showParameterViews(const BoardInfo &board)
     ui->tabWidget->setTabText(1, board.secondTabTitle[language]);
     if (board.hasSecondTemplate()) {
         ui->quickWidget_2->show();
+        prepareScrolling(ui->scrollArea_3, !edited2);
         if (!edited2)
             readTemplate2(dataDir + board.templatePath(board.secondTemplate));
     } else {
         ui->quickWidget_2->close();
     }
+    prepareScrolling(ui->scrollArea_2, !edited1);
     if (!edited1)
         readTemplate1(dataDir + board.templatePath(board.firstTemplate));
 

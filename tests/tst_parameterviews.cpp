@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -94,6 +95,9 @@ private slots:
     void lineBreakNeverStored();
     void fieldShowsTheExportedValue_data();
     void fieldShowsTheExportedValue();
+    void wheelNotchMovesThreeRecords();
+    void boardChoiceStartsAtTheTop_data();
+    void boardChoiceStartsAtTheTop();
 
 private:
     bool openBoardPage();
@@ -891,6 +895,63 @@ void ParameterViewsTest::fieldShowsTheExportedValue()
     QCOMPARE(field->property("placeholderText").toString(), QString("7"));
     const QByteArray file = exported(view);
     QVERIFY2(file.contains("\r\n" + head.toUtf8() + "7\r\n"), file.constData());
+}
+
+// One notch moves three records of fields, and the rows move with the bar.
+void ParameterViewsTest::wheelNotchMovesThreeRecords()
+{
+    QVERIFY(openBoardPage());
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QQuickItem *head = page->row(1, "myQmlA", 1);
+    const auto onScreen = [&] {
+        return page->view(1)->mapTo(&page->window, QPoint(0, int(sceneRect(head).top()))).y();
+    };
+    // The scroll area takes the view's minimum height on its next layout.
+    QTRY_VERIFY(bar->maximum() > 3 * 120);
+    const int before = onScreen();
+
+    page->wheel(1, 1);
+
+    QTRY_VERIFY(bar->value() > 0);
+    QVERIFY2(bar->value() >= 3 * 120, qPrintable(QString::number(bar->value())));
+    QCOMPARE(onScreen(), before - bar->value());
+}
+
+void ParameterViewsTest::boardChoiceStartsAtTheTop_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("nextBoard"); // 0: none, the page opens again after an edit
+    QTest::newRow("first view, another board") << 1 << 3;
+    QTest::newRow("first view, the same board") << 1 << 2;
+    QTest::newRow("second view, another board") << 2 << 3;
+    QTest::newRow("first view, edited, no board choice") << 1 << 0;
+    QTest::newRow("second view, edited, no board choice") << 2 << 0;
+}
+
+// The scroll position belongs to the lists being edited: a board choice
+// starts the page at the top, an opening that keeps the edits keeps it.
+void ParameterViewsTest::boardChoiceStartsAtTheTop()
+{
+    QFETCH(int, view);
+    QFETCH(int, nextBoard);
+    FixtureTree::write("chinese/VorLaMlite/setting/XYZ-HBOT-Ultimaker.gcode", firstTemplate);
+    FixtureTree::write("chinese/VorLaMlite/setting/Delta-Kossel.gcode", secondTemplate);
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    QScrollBar *bar = page->scrollArea(view)->verticalScrollBar();
+    QVERIFY(page->type(view, 0, "9"));
+    QTRY_VERIFY(bar->maximum() > 0);
+    page->wheel(view, 2);
+    QTRY_VERIFY(bar->value() > 0);
+    const int scrolled = bar->value();
+
+    if (nextBoard)
+        QVERIFY(page->chooseBoard(nextBoard));
+    page->openPage();
+    page->showTab(view);
+
+    QCOMPARE(bar->value(), nextBoard ? 0 : scrolled);
 }
 
 VORLA_TEST_MAIN(ParameterViewsTest)
