@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QtEndian>
+#include <QLayout>
 #include <QQuickItem>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -211,6 +213,10 @@ struct PageLayout
     QPoint boardButton;    // as read, to cross-check the rules
 };
 
+// Taller than the client starts, so that the four records of each tab show
+// below the instruction text without scrolling.
+const QSize windowSize(1200, 1100);
+
 QPoint inWindow(QWidget *widget, const QPoint &point)
 {
     return widget->mapTo(widget->window(), point);
@@ -228,6 +234,7 @@ bool measure(PageLayout *layout)
     if (!writeTree(FixtureTree::root()))
         return false;
     MainWindow window;
+    window.resize(windowSize);
     ParameterPageDriver page(window);
     if (!page.showWindow() || !page.chooseBoard(2))
         return false;
@@ -237,6 +244,14 @@ bool measure(PageLayout *layout)
     layout->boardButton = inWindow(ui->pushButton_2, QPoint());
     for (int view = 1; view <= 2; ++view) {
         page.showTab(view);
+        // The rows start below the instruction text, which wraps to the
+        // view's final width.
+        QScrollArea *area = page.scrollArea(view);
+        if (!QTest::qWaitFor([&] {
+                return area->verticalScrollBar()->maximum() > 0
+                       && page.view(view)->width() == area->widget()->layout()->contentsRect().width();
+            }))
+            return false;
         for (int record = 0; record < 4; ++record) {
             QQuickItem *field = page.row(view, "myQmlB", record);
             if (!field)
@@ -409,6 +424,8 @@ void ClientProcessTest::exportsFromTheRunningClient()
     // No window manager gives the window the keyboard: the user's click
     // into it would.
     QVERIFY(display->xdotool({"windowfocus", "--sync", window.id}));
+    QVERIFY(display->xdotool({"windowsize", "--sync", window.id, QString::number(windowSize.width()),
+                              QString::number(windowSize.height())}));
 
     const QRect panel(0, 108, 180, 300);
     const QRect boardButton(5, top + 30, 186, 30);
