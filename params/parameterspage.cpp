@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
@@ -68,6 +71,25 @@ QByteArray encodeParameterFile(QWidget *parent, bool english, const QString &fil
             question.arg(QString::fromLatin1(codec), unwritable.join(QLatin1Char('\n'))),
             QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? TextCodec::encode(file, "UTF-8") : QByteArray();
+}
+
+bool containsLineBreak(const QString &value)
+{
+    return value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
+}
+
+// Height of one record (comment row and head row) on the page.
+const int recordPitch = 120;
+
+// One wheel notch moves three records, whatever the desktop's lines per
+// notch. Fresh lists start at the top of the page; edited ones keep their
+// place.
+void prepareScrolling(QScrollArea *area, bool freshLists)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    bar->setSingleStep(3 * recordPitch / qMax(1, QApplication::wheelScrollLines()));
+    if (freshLists)
+        bar->setValue(0);
 }
 
 } // namespace
@@ -169,11 +191,13 @@ void MainWindow::showParameterViews(const BoardInfo &board)
     ui->tabWidget->setTabVisible(1, board.hasSecondTemplate());
     if (board.hasSecondTemplate()) {
         ui->quickWidget_2->show();
+        prepareScrolling(ui->scrollArea_3, !edited2);
         if (!edited2)
             readTemplate2(dataDir + board.templatePath(board.secondTemplate));
     } else {
         ui->quickWidget_2->close();
     }
+    prepareScrolling(ui->scrollArea_2, !edited1);
     if (!edited1)
         readTemplate1(dataDir + board.templatePath(board.firstTemplate));
 
@@ -217,12 +241,13 @@ void MainWindow::setQmlData_V3(int i, int j)
     switchParameter(parameterView(2), i, j != -1);
 }
 
-// An empty field keeps the stored value. The model feeds the export, the
-// list a later opening of the page.
+// An empty field keeps the stored value; a line break would split the
+// parameter line in the file. The model feeds the export, the list a later
+// opening of the page.
 void MainWindow::storeValue(const ParameterView &view, int index, const QString &data)
 {
     QStringList &shown = view.valuesModel->mylist;
-    if (data.isEmpty() || index < 0 || index >= shown.size())
+    if (data.isEmpty() || containsLineBreak(data) || index < 0 || index >= shown.size())
         return;
     // A field finished again with its old text changes nothing.
     if (shown[index] != data)

@@ -7,10 +7,42 @@ import QtQuick.Controls.Styles 1.4
 // (flags) each time the parameters page opens; until the first opening they
 // do not exist and the columns stay empty.
 Rectangle {
+    id: page
     visible: true
+
+    // The columns start below the instruction text, however many lines it
+    // wraps to; fields and boxes stay level with the heads.
+    readonly property real columnsTop: info.height + 12
+    // Rows end short of the right edge, so nothing runs out of the view.
+    readonly property real rowWidth: width - nameColumn.x - 10
+    readonly property int smallestPixelSize: 12
+    // More than a screenful of text, less than would make the tip slow.
+    readonly property int tipCharacters: 4000
+
+    // A comment block shows as one row: its lines side by side, without the
+    // line end that closes it. No glyph at the smallest size is narrower than
+    // 2 pixels, so no more than width / 2 characters can ever show.
+    function oneRow(entry, width) {
+        var most = Math.ceil(width / 2) + 1
+        var shown = entry.length > most ? entry.substring(0, most) : entry
+        return shown.replace(/[\r\n]+$/, "").replace(/\r\n|\r|\n/g, "  ")
+    }
+
+    function showTip(row, text) {
+        var whole = text.length > tipCharacters ? text.substring(0, tipCharacters) + "…" : text
+        tip.text = whole.replace(/\r?\n$/, "")
+        tip.y = row.mapToItem(page, 0, row.height).y
+        tip.row = row
+    }
+
+    function hideTip(row) {
+        if (tip.row === row)
+            tip.row = null
+    }
 
     Text {
         id: info
+        width: page.width - 10
         wrapMode: Text.WordWrap
         font.bold: true
         font.pixelSize: 20
@@ -28,9 +60,10 @@ Rectangle {
     // 120, as do the field and check-box rows; those columns start level with
     // the first head row.
     Column {
+        id: nameColumn
         objectName: "myQmlA"
         x: 60
-        y: 150
+        y: page.columnsTop
         width: 50
 
         ListView {
@@ -42,11 +75,27 @@ Rectangle {
                 width: 100
                 height: 25
 
+                // A row wider than the view shrinks, and what still does not
+                // fit is cut off with "…" and shown whole in the tip. Only
+                // the characters that can show are laid out, so a line of
+                // megabytes costs no more than a short one.
                 Text {
-                    text: modelData
-                    wrapMode: Text.WordWrap
+                    id: name
+                    width: page.rowWidth
+                    text: page.oneRow(modelData, width)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: page.smallestPixelSize
+                    elide: Text.ElideRight
                     font.bold: true
                     font.pixelSize: 18
+
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        hoverEnabled: name.truncated
+                        onEntered: page.showTip(name, modelData)
+                        onExited: page.hideTip(name)
+                    }
                 }
             }
         }
@@ -56,10 +105,17 @@ Rectangle {
         id: valueColumn
         objectName: "myQmlB"
         x: 198
-        y: 208
+        y: page.columnsTop + 58
         width: 1
 
         signal dataFormQml(int i, string data)
+
+        // A pasted cell brings its line end along; any other line break would
+        // split the parameter line, so such a text is no value (null).
+        function valueOf(typed) {
+            var value = typed.replace(/(\r\n|\r|\n)$/, "")
+            return /[\r\n]/.test(value) ? null : value
+        }
 
         ListView {
             width: 1
@@ -71,26 +127,39 @@ Rectangle {
             // field rows keep the 120-pixel pitch of the records instead of
             // drifting down with every row.
             delegate: TextField {
+                id: field
+                // What the export writes for this record.
+                property string stored: modelData.data
+                // The text holds a line break and was not taken.
+                property bool refused: false
+
                 textColor: "black"
                 font.bold: true
                 font.pixelSize: 20
                 implicitWidth: 300
                 implicitHeight: 25
                 text: ""
-                placeholderText: modelData.data
+                placeholderText: stored
                 style: TextFieldStyle {
                     padding.top: 0
                     padding.bottom: 0
                     background: Rectangle {
                         color: "white"
-                        border.color: "skyblue"
+                        border.color: field.refused ? "red" : "skyblue"
                         border.width: 2
                         radius: 5
                     }
                 }
                 onEditingFinished: {
                     console.log(modelData.index)
-                    valueColumn.dataFormQml(modelData.index, text)
+                    var value = valueColumn.valueOf(text)
+                    refused = value === null
+                    if (refused)
+                        return
+                    text = value
+                    valueColumn.dataFormQml(modelData.index, value)
+                    if (value !== "")
+                        stored = value
                 }
             }
         }
@@ -100,7 +169,7 @@ Rectangle {
         id: switchColumn
         objectName: "myQmlC"
         x: 10
-        y: 208
+        y: page.columnsTop + 58
         width: 30
 
         signal dataFormQ(int i, int j)
@@ -131,6 +200,32 @@ Rectangle {
                 }
                 onClicked: switchColumn.dataFormQ(modelData.index, checked ? 1 : -1)
             }
+        }
+    }
+
+    // The whole of a cut-off line, under its row while the mouse is on it.
+    Rectangle {
+        id: tip
+        objectName: "tip"
+        property Item row: null
+        property alias text: tipText.text
+
+        visible: row !== null
+        x: nameColumn.x
+        width: page.rowWidth
+        height: tipText.height + 10
+        color: "white"
+        border.color: "skyblue"
+        border.width: 2
+        radius: 5
+
+        Text {
+            id: tipText
+            x: 5
+            y: 5
+            width: parent.width - 10
+            wrapMode: Text.Wrap
+            font.pixelSize: 18
         }
     }
 }

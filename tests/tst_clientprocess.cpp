@@ -11,7 +11,9 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QtEndian>
+#include <QLayout>
 #include <QQuickItem>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -235,6 +237,10 @@ struct PageLayout
     QPoint boardButton;    // as read, to cross-check the rules
 };
 
+// Taller than the client starts, so that the four records of each tab show
+// below the instruction text without scrolling.
+const QSize windowSize(1200, 1100);
+
 QPoint inWindow(QWidget *widget, const QPoint &point)
 {
     return widget->mapTo(widget->window(), point);
@@ -252,6 +258,7 @@ bool measure(PageLayout *layout)
     if (!writeTree(FixtureTree::root()))
         return false;
     MainWindow window;
+    window.resize(windowSize);
     ParameterPageDriver page(window);
     if (!page.showWindow() || !page.chooseBoard(2))
         return false;
@@ -261,6 +268,14 @@ bool measure(PageLayout *layout)
     layout->boardButton = inWindow(ui->pushButton_2, QPoint());
     for (int view = 1; view <= 2; ++view) {
         page.showTab(view);
+        // The rows start below the instruction text, which wraps to the
+        // view's final width.
+        QScrollArea *area = page.scrollArea(view);
+        if (!QTest::qWaitFor([&] {
+                return area->verticalScrollBar()->maximum() > 0
+                       && page.view(view)->width() == area->widget()->layout()->contentsRect().width();
+            }))
+            return false;
         for (int record = 0; record < 4; ++record) {
             QQuickItem *field = page.row(view, "myQmlB", record);
             if (!field)
@@ -512,6 +527,8 @@ void ClientProcessTest::exportsFromTheRunningClient()
     QVERIFY(startClient());
     ClientWindow window(*display, client->processId());
     QVERIFY2(window.find(), "the client's window did not show");
+    QVERIFY(display->xdotool({"windowsize", "--sync", window.id, QString::number(windowSize.width()),
+                              QString::number(windowSize.height())}));
 
     const QRect panel(0, 108, 180, 300);
     const QRect boardButton(5, top + 30, 186, 30);

@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
+#include "boardcatalogue.h"
 #include "dataobject.h"
 #include "parameterpagedriver.h"
+#include "peakmemory.h"
 #include "testsupport.h"
 
 namespace {
@@ -19,6 +24,15 @@ namespace {
 const QByteArray firstTemplate = ";A\n;B\nM100 I&5\n\n;optional\n~M200 S&1.5\n;last\nM300 P&\n";
 // Second view (tab 1): switched off, active, switched off.
 const QByteArray secondTemplate = ";X\n~M400 T&3\n;Y\nM500 S&2\n;Z\n~M600 I&4\n";
+
+// A names row as the page shows it: the lines of a comment block side by
+// side, without the line end that closes the block.
+QString inOneRow(QString entry)
+{
+    if (entry.endsWith("\r\n"))
+        entry.chop(2);
+    return entry.replace("\r\n", "  ");
+}
 
 // Everything one view's edits may change.
 struct ViewState
@@ -68,9 +82,29 @@ private slots:
     void editsOutsideTheListChangeNothing();
     void boxSetsInsteadOfToggling_data();
     void boxSetsInsteadOfToggling();
+    void instructionsStayAboveTheRows_data();
+    void instructionsStayAboveTheRows();
+    void longLineFitsItsRow_data();
+    void longLineFitsItsRow();
+    void longCommentLineCostsNoMoreThanAPlainPage();
+    void minimumHeightsHoldEveryTemplate_data();
+    void minimumHeightsHoldEveryTemplate();
+    void pastedLineBreaks_data();
+    void pastedLineBreaks();
+    void lineBreakNeverStored_data();
+    void lineBreakNeverStored();
+    void fieldShowsTheExportedValue_data();
+    void fieldShowsTheExportedValue();
+    void wheelNotchMovesThreeRecords();
+    void boardChoiceStartsAtTheTop_data();
+    void boardChoiceStartsAtTheTop();
 
 private:
     bool openBoardPage();
+    QQuickItem *instructions(int view);
+    qreal columnsTop(int view);
+    QRectF sceneRect(QQuickItem *item);
+    bool drawn(int view, const std::function<void()> &action);
     ViewState state(int view);
     QByteArray exported(int view);
 
@@ -106,6 +140,30 @@ bool ParameterViewsTest::openBoardPage()
     page->openPage();
     return page->view(1)->status() == QQuickWidget::Ready
            && page->view(2)->status() == QQuickWidget::Ready;
+}
+
+QQuickItem *ParameterViewsTest::instructions(int view)
+{
+    return page->view(view)->rootObject()->childItems().value(0);
+}
+
+// Where the names column starts; fields and boxes start 58 pixels lower.
+qreal ParameterViewsTest::columnsTop(int view)
+{
+    return page->view(view)->rootObject()->findChild<QQuickItem *>("myQmlA")->y();
+}
+
+QRectF ParameterViewsTest::sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Runs action and waits until the view has drawn its next frame.
+bool ParameterViewsTest::drawn(int view, const std::function<void()> &action)
+{
+    QSignalSpy rendered(page->view(view)->quickWindow(), &QQuickWindow::afterRendering);
+    action();
+    return !rendered.isEmpty() || rendered.wait(30000);
 }
 
 ViewState ParameterViewsTest::state(int view)
@@ -178,12 +236,13 @@ void ParameterViewsTest::emptyAndQuietBeforeTheFirstOpening()
 void ParameterViewsTest::pageLayout_data()
 {
     QTest::addColumn<QString>("column");
-    QTest::addColumn<QRectF>("place");  // x, y, width of the column; height unchecked
+    // x, width and the offset from the names column's top; height unchecked
+    QTest::addColumn<QRectF>("place");
     QTest::addColumn<int>("spacing");
 
-    QTest::newRow("names") << "myQmlA" << QRectF(60, 150, 50, 0) << 35;
-    QTest::newRow("values") << "myQmlB" << QRectF(198, 208, 1, 0) << 95;
-    QTest::newRow("check boxes") << "myQmlC" << QRectF(10, 208, 30, 0) << 95;
+    QTest::newRow("names") << "myQmlA" << QRectF(60, 0, 50, 0) << 35;
+    QTest::newRow("values") << "myQmlB" << QRectF(198, 58, 1, 0) << 95;
+    QTest::newRow("check boxes") << "myQmlC" << QRectF(10, 58, 30, 0) << 95;
 }
 
 void ParameterViewsTest::pageLayout()
@@ -196,7 +255,8 @@ void ParameterViewsTest::pageLayout()
     for (int view : {1, 2}) {
         auto *item = page->view(view)->rootObject()->findChild<QQuickItem *>(column);
         QVERIFY(item);
-        QCOMPARE(QRectF(item->x(), item->y(), item->width(), 0), place);
+        const qreal top = columnsTop(view);
+        QCOMPARE(QRectF(item->x(), item->y() - top, item->width(), 0), place);
         QQuickItem *list = page->list(view, qPrintable(column));
         QCOMPARE(list->width(), 1.0);
         QCOMPARE(list->height(), 20000.0);
@@ -204,14 +264,15 @@ void ParameterViewsTest::pageLayout()
     }
     // One record takes 120 pixels in every column: a names row is 25 high, a
     // box 25, so fields and boxes stay beside their heads.
+    const qreal top = columnsTop(1);
     QQuickItem *name = page->row(1, "myQmlA", 1);
     QQuickItem *box = page->row(1, "myQmlC", 0);
     QCOMPARE(QSizeF(name->width(), name->height()), QSizeF(100, 25));
     QCOMPARE(box->height(), 25.0);
     QCOMPARE(page->row(1, "myQmlB", 0)->implicitWidth(), 300.0);
-    QCOMPARE(name->mapToScene({0, 0}).y(), 210.0);
-    QCOMPARE(box->mapToScene({0, 0}).y(), 208.0);
-    QCOMPARE(page->row(1, "myQmlC", 1)->mapToScene({0, 0}).y(), 328.0);
+    QCOMPARE(name->mapToScene({0, 0}).y(), top + 60);
+    QCOMPARE(box->mapToScene({0, 0}).y(), top + 58);
+    QCOMPARE(page->row(1, "myQmlC", 1)->mapToScene({0, 0}).y(), top + 178);
 }
 
 void ParameterViewsTest::instructionText()
@@ -255,7 +316,7 @@ void ParameterViewsTest::fieldsStayBesideTheirHeads()
         QQuickItem *box = page->row(1, "myQmlC", k);
         QVERIFY(head && field && box);
         const qreal headTop = head->mapToScene({0, 0}).y();
-        QCOMPARE(headTop, 210.0 + 120 * k);
+        QCOMPARE(headTop, columnsTop(1) + 60 + 120 * k);
         QCOMPARE(box->mapToScene({0, 0}).y(), headTop - 2);
         QCOMPARE(field->mapToScene({0, 0}).y(), headTop - 2);
         QCOMPARE(field->height(), head->height());
@@ -281,7 +342,7 @@ void ParameterViewsTest::columnsShowTheLists()
     for (int row = 0; row < lists.texts.size(); ++row) {
         QQuickItem *text = page->row(view, "myQmlA", row)->childItems().value(0);
         QVERIFY(text);
-        QCOMPARE(text->property("text").toString(), lists.texts.at(row));
+        QCOMPARE(text->property("text").toString(), inOneRow(lists.texts.at(row)));
     }
     // Every record has its field, the last one too.
     QCOMPARE(page->count(view, "myQmlB"), 3);
@@ -510,6 +571,387 @@ void ParameterViewsTest::boxSetsInsteadOfToggling()
 
     QVERIFY(QMetaObject::invokeMethod(boxes, "dataFormQ", Q_ARG(int, record), Q_ARG(int, j)));
     QVERIFY(state(view) == before);
+}
+
+void ParameterViewsTest::instructionsStayAboveTheRows_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("wide window") << QSize(1600, 1000);
+    QTest::newRow("the form's size") << QSize(1127, 1045);
+    QTest::newRow("narrow window") << QSize(800, 700);
+}
+
+// The instruction lines wrap inside the view and end above the first row;
+// fields and boxes move down with the names.
+void ParameterViewsTest::instructionsStayAboveTheRows()
+{
+    QFETCH(QSize, windowSize);
+    window->resize(windowSize);
+    QVERIFY(openBoardPage());
+
+    for (int view : {1, 2}) {
+        page->showTab(view);
+        QQuickItem *info = instructions(view);
+        const qreal viewWidth = page->view(view)->width();
+        QVERIFY(viewWidth < windowSize.width());
+        QVERIFY2(info->x() + info->property("contentWidth").toReal() <= viewWidth,
+                 qPrintable(QString("the instructions reach %1 of %2 pixels")
+                                .arg(info->x() + info->property("contentWidth").toReal())
+                                .arg(viewWidth)));
+        const qreal infoBottom = info->y() + info->property("contentHeight").toReal();
+        QQuickItem *block = page->row(view, "myQmlA", 0);
+        QVERIFY(block);
+        QVERIFY2(infoBottom < sceneRect(block).top(),
+                 qPrintable(QString("the instructions end at %1, the first row starts at %2")
+                                .arg(infoBottom)
+                                .arg(sceneRect(block).top())));
+        const qreal headTop = sceneRect(page->row(view, "myQmlA", 1)).top();
+        QCOMPARE(sceneRect(page->row(view, "myQmlB", 0)).top(), headTop - 2);
+        QCOMPARE(sceneRect(page->row(view, "myQmlC", 0)).top(), headTop - 2);
+    }
+}
+
+void ParameterViewsTest::longLineFitsItsRow_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("cutOff");
+
+    QTest::newRow("a little wider than the view")
+        << ";" + QString("the X axis homes towards its minimum end ").repeated(3) << false;
+    QTest::newRow("far wider than the view")
+        << ";" + QString("a comment that goes on ").repeated(150) << true;
+    QTest::newRow("two lines, one far too wide")
+        << ";first line\r\n;" + QString("then a long one ").repeated(200) << true;
+}
+
+// A comment wider than the view stays inside the view's width and above its
+// head, so records stay 120 pixels apart; what is cut off shows whole in the
+// tip while the mouse is on the row.
+void ParameterViewsTest::longLineFitsItsRow()
+{
+    QFETCH(QString, comment);
+    QFETCH(bool, cutOff);
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
+                       ";short\nM1 S&1\n" + comment.toUtf8().replace("\r\n", "\n")
+                           + "\nM2 S&2\n;short again\nM3 S&3\n");
+    QVERIFY(openBoardPage());
+    QCOMPARE(state(1).texts.at(2), comment + "\r\n");
+    QQuickWindow *scene = page->view(1)->quickWindow();
+    const qreal viewWidth = page->view(1)->width();
+
+    QQuickItem *text = page->row(1, "myQmlA", 2)->childItems().value(0);
+    QVERIFY(text);
+    const QRectF row = sceneRect(text);
+    QVERIFY(row.right() <= viewWidth);
+    QVERIFY(row.top() + text->property("contentHeight").toReal() <= sceneRect(page->row(1, "myQmlA", 3)).top());
+    if (!cutOff)
+        QCOMPARE(text->property("text").toString(), comment);
+    // Drawn: text up to the row's end, nothing between it and the view's edge.
+    const QImage frame = page->view(1)->grabFramebuffer();
+    const auto darkPixels = [&frame](int fromX, int toX, int top) {
+        int dark = 0;
+        for (int y = top; y < top + 25; ++y) {
+            for (int x = fromX; x < toX; ++x)
+                dark += qGray(frame.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return dark;
+    };
+    QVERIFY(darkPixels(int(row.right()) - 100, int(row.right()), int(row.top())) > 0);
+    QCOMPARE(darkPixels(int(row.right()) + 1, int(viewWidth), int(row.top())), 0);
+    for (int k = 0; k < 3; ++k) {
+        const qreal headTop = sceneRect(page->row(1, "myQmlA", 2 * k + 1)).top();
+        QCOMPARE(headTop, columnsTop(1) + 60 + 120 * k);
+        QCOMPARE(sceneRect(page->row(1, "myQmlB", k)).top(), headTop - 2);
+    }
+
+    QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
+    QVERIFY(tip);
+    QTest::mouseMove(scene, row.center().toPoint());
+    QTRY_COMPARE(tip->isVisible(), cutOff);
+    if (cutOff) {
+        QCOMPARE(tip->property("text").toString(), comment);
+        QVERIFY(sceneRect(tip).right() <= viewWidth);
+        QVERIFY(sceneRect(tip).top() >= row.top() + 20);
+    }
+    // The short rows have no tip.
+    QTest::mouseMove(scene, sceneRect(page->row(1, "myQmlA", 0)->childItems().value(0)).center().toPoint());
+    QTRY_VERIFY(!tip->isVisible());
+}
+
+// One comment line of megabytes must cost the opening of the page about what
+// a plain template costs: the sample alone, then the sample with a 5 MB line
+// added to its first comment block. A guard ends the run long before a page
+// that lays out the whole line could take the machine's memory.
+void ParameterViewsTest::longCommentLineCostsNoMoreThanAPlainPage()
+{
+    if (!PeakMemory::resetPeak() || PeakMemory::peakKb() < 0)
+        QSKIP("this kernel does not let a process reset its peak resident size");
+    const QByteArray sample =
+        readFileBytes(QStringLiteral(VORLA_SAMPLE_DATA "/vorla/chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode"));
+    QVERIFY(!sample.isEmpty());
+    QByteArray line = ";";
+    while (line.size() < 5 * 1024 * 1024)
+        line += "a comment that goes on ";
+    QByteArray withLongLine = sample;
+    withLongLine.insert(sample.indexOf("\nM") + 1, line + "\n");
+    const auto useTemplate = [](const QByteArray &bytes) {
+        FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", bytes);
+        FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", bytes);
+    };
+    // From the board choice until both views have drawn, and the first
+    // record's row with its tip too.
+    const auto openAndDraw = [this] {
+        if (!page->chooseBoard(2) || !drawn(1, [this] { page->openPage(); })
+            || !drawn(2, [this] { page->showTab(2); }) || !drawn(1, [this] { page->showTab(1); }))
+            return false;
+        QQuickItem *text = page->row(1, "myQmlA", 0)->childItems().value(0);
+        QTest::mouseMove(page->view(1)->quickWindow(), sceneRect(text).center().toPoint());
+        QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
+        return tip && QTest::qWaitFor([tip] { return tip->isVisible(); })
+               && !page->view(1)->grabFramebuffer().isNull();
+    };
+    useTemplate(sample);
+    QVERIFY(openBoardPage()); // the first opening loads the page's types
+    QVERIFY(!page->view(1)->grabFramebuffer().isNull());
+    const PeakMemory::Guard guard(2 * PeakMemory::residentKb());
+
+    PeakMemory::resetPeak();
+    QVERIFY(page->chooseBoard(2) && drawn(1, [this] { page->openPage(); })
+            && drawn(2, [this] { page->showTab(2); }) && drawn(1, [this] { page->showTab(1); }));
+    const qint64 plainKb = PeakMemory::peakKb();
+
+    useTemplate(withLongLine);
+    PeakMemory::resetPeak();
+    QVERIFY(openAndDraw());
+    const qint64 longLineKb = PeakMemory::peakKb();
+
+    QVERIFY(page->probe.paramTexts1().at(0).contains(QString::fromLatin1(line)));
+    qInfo("peak resident size: plain template %lld kB, with the 5 MB line %lld kB (%.2fx)",
+          plainKb, longLineKb, double(longLineKb) / double(plainKb));
+    QVERIFY2(longLineKb <= plainKb * 3 / 2,
+             qPrintable(QString("peak resident size %1 kB against %2 kB for the plain template")
+                            .arg(longLineKb)
+                            .arg(plainKb)));
+}
+
+void ParameterViewsTest::minimumHeightsHoldEveryTemplate_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("board");
+    for (bool english : {false, true}) {
+        for (int board = 1; board <= BoardCatalogue::boardCount; ++board) {
+            QTest::newRow(qPrintable(QString("%1, board %2").arg(english ? "English" : "Chinese").arg(board)))
+                << english << board;
+        }
+    }
+}
+
+// In a small window the instructions wrap to more lines; the last record
+// of every sample template must still lie within the view's minimum height,
+// which is all the scroll area lets the user reach.
+void ParameterViewsTest::minimumHeightsHoldEveryTemplate()
+{
+    QFETCH(bool, english);
+    QFETCH(int, board);
+    FixtureTree::clear();
+    FixtureTree::useSample();
+    window->resize(1024, 768);
+    QVERIFY(page->showWindow());
+    QVERIFY(!english || page->chooseLanguage(true));
+    QVERIFY(page->chooseBoard(board));
+    page->openPage();
+    QVERIFY(prompts->take().isEmpty());
+
+    const BoardInfo *info = BoardCatalogue::board(board);
+    for (int view : {1, 2}) {
+        if (view == 2 && !info->hasSecondTemplate())
+            continue;
+        page->showTab(view);
+        const int records = page->count(view, "myQmlC");
+        QVERIFY(records > 0);
+        const int height = page->view(view)->minimumHeight();
+        QCOMPARE(height, view == 1 ? info->firstViewHeight : info->secondViewHeight);
+        const qreal bottom = qMax(sceneRect(page->row(view, "myQmlA", 2 * records - 1)).bottom(),
+                                  sceneRect(page->row(view, "myQmlC", records - 1)).bottom());
+        QVERIFY2(bottom <= height, qPrintable(QString("view %1: the last record ends at %2 of %3 pixels")
+                                                  .arg(view)
+                                                  .arg(bottom)
+                                                  .arg(height)));
+    }
+}
+
+void ParameterViewsTest::pastedLineBreaks_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored"); // empty: refused
+
+    QTest::newRow("a value and a stray line") << 1 << 0 << "2\n10" << "";
+    QTest::newRow("a spreadsheet cell") << 1 << 0 << "210\n" << "210";
+    QTest::newRow("a cell with CR LF") << 2 << 1 << "210\r\n" << "210";
+    QTest::newRow("a lone CR at the end") << 1 << 0 << "7\r" << "7";
+    QTest::newRow("two line ends") << 1 << 0 << "7\n\n" << "";
+    QTest::newRow("a line break in front") << 2 << 1 << "\r\n7" << "";
+}
+
+// A value never holds a line break: a pasted line end goes, any other line
+// break leaves the value as it was and marks the field red.
+void ParameterViewsTest::pastedLineBreaks()
+{
+    QFETCH(int, view);
+    QFETCH(int, record);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    QVERIFY(openBoardPage());
+    const ViewState before = state(view);
+    const QByteArray untouched = exported(view);
+    const QByteArray oldLine = "\r\n" + before.texts.at(2 * record + 1).toUtf8()
+                               + before.values.at(record).toUtf8() + "\r\n";
+    QVERIFY(untouched.contains(oldLine));
+
+    page->showTab(view);
+    QVERIFY(page->paste(view, record, pasted));
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Return);
+    QQuickItem *field = page->row(view, "myQmlB", record);
+    const QImage frame = page->view(view)->grabFramebuffer();
+    const QColor border = frame.pixelColor(field->mapToScene({1, field->height() / 2}).toPoint());
+
+    const QByteArray file = exported(view);
+    if (stored.isEmpty()) {
+        QVERIFY(state(view) == before);
+        QCOMPARE(file, untouched);
+        QVERIFY2(border.red() > 200 && border.green() < 100 && border.blue() < 100,
+                 qPrintable(border.name()));
+    } else {
+        QCOMPARE(state(view).values.at(record), stored);
+        QCOMPARE(state(view).shownValues.at(record), stored);
+        QCOMPARE(field->property("text").toString(), stored);
+        QByteArray expected = untouched;
+        expected.replace(oldLine, "\r\n" + before.texts.at(2 * record + 1).toUtf8() + stored.toUtf8() + "\r\n");
+        QCOMPARE(file, expected);
+        QVERIFY2(border.red() < 200, qPrintable(border.name()));
+    }
+}
+
+void ParameterViewsTest::lineBreakNeverStored_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("data");
+    QTest::newRow("first view, a stray line") << 1 << "2\n10";
+    QTest::newRow("first view, a line end") << 1 << "210\n";
+    QTest::newRow("second view, a CR") << 2 << "2\r";
+}
+
+// Whatever the page sends, a value with a line break would split the
+// parameter line.
+void ParameterViewsTest::lineBreakNeverStored()
+{
+    QFETCH(int, view);
+    QFETCH(QString, data);
+    QVERIFY(openBoardPage());
+    const ViewState before = state(view);
+    QObject *fields = page->view(view)->rootObject()->findChild<QObject *>("myQmlB");
+
+    QVERIFY(QMetaObject::invokeMethod(fields, "dataFormQml", Q_ARG(int, 0), Q_ARG(QString, data)));
+    QVERIFY(state(view) == before);
+}
+
+void ParameterViewsTest::fieldShowsTheExportedValue_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<bool>("byEnter"); // else by moving to another field
+    QTest::newRow("first view, Enter") << 1 << 0 << true;
+    QTest::newRow("first view, focus moves on") << 1 << 0 << false;
+    QTest::newRow("second view, Enter") << 2 << 1 << true;
+}
+
+// Typed, taken, then emptied: the field shows the value the file gets, not
+// the template's.
+void ParameterViewsTest::fieldShowsTheExportedValue()
+{
+    QFETCH(int, view);
+    QFETCH(int, record);
+    QFETCH(bool, byEnter);
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    const QString head = state(view).texts.at(2 * record + 1);
+    QQuickItem *field = page->row(view, "myQmlB", record);
+    QQuickItem *next = page->row(view, "myQmlB", record == 0 ? 1 : 0);
+    QVERIFY(page->type(view, record, "7"));
+
+    page->click(view, field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Backspace);
+    if (byEnter)
+        QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Return);
+    else
+        page->click(view, next);
+    QTRY_VERIFY(byEnter || next->hasActiveFocus());
+
+    QVERIFY(field->property("text").toString().isEmpty());
+    QCOMPARE(field->property("placeholderText").toString(), QString("7"));
+    const QByteArray file = exported(view);
+    QVERIFY2(file.contains("\r\n" + head.toUtf8() + "7\r\n"), file.constData());
+}
+
+// One notch moves three records of fields, and the rows move with the bar.
+void ParameterViewsTest::wheelNotchMovesThreeRecords()
+{
+    QVERIFY(openBoardPage());
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QQuickItem *head = page->row(1, "myQmlA", 1);
+    const auto onScreen = [&] {
+        return page->view(1)->mapTo(&page->window, QPoint(0, int(sceneRect(head).top()))).y();
+    };
+    // The scroll area takes the view's minimum height on its next layout.
+    QTRY_VERIFY(bar->maximum() > 3 * 120);
+    const int before = onScreen();
+
+    page->wheel(1, 1);
+
+    QTRY_VERIFY(bar->value() > 0);
+    QVERIFY2(bar->value() >= 3 * 120, qPrintable(QString::number(bar->value())));
+    QCOMPARE(onScreen(), before - bar->value());
+}
+
+void ParameterViewsTest::boardChoiceStartsAtTheTop_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("nextBoard"); // 0: none, the page opens again after an edit
+    QTest::newRow("first view, another board") << 1 << 3;
+    QTest::newRow("first view, the same board") << 1 << 2;
+    QTest::newRow("second view, another board") << 2 << 3;
+    QTest::newRow("first view, edited, no board choice") << 1 << 0;
+    QTest::newRow("second view, edited, no board choice") << 2 << 0;
+}
+
+// The scroll position belongs to the lists being edited: a board choice
+// starts the page at the top, an opening that keeps the edits keeps it.
+void ParameterViewsTest::boardChoiceStartsAtTheTop()
+{
+    QFETCH(int, view);
+    QFETCH(int, nextBoard);
+    FixtureTree::write("chinese/VorLaMlite/setting/XYZ-HBOT-Ultimaker.gcode", firstTemplate);
+    FixtureTree::write("chinese/VorLaMlite/setting/Delta-Kossel.gcode", secondTemplate);
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    QScrollBar *bar = page->scrollArea(view)->verticalScrollBar();
+    QVERIFY(page->type(view, 0, "9"));
+    QTRY_VERIFY(bar->maximum() > 0);
+    page->wheel(view, 2);
+    QTRY_VERIFY(bar->value() > 0);
+    const int scrolled = bar->value();
+
+    if (nextBoard)
+        QVERIFY(page->chooseBoard(nextBoard));
+    page->openPage();
+    page->showTab(view);
+
+    QCOMPARE(bar->value(), nextBoard ? 0 : scrolled);
 }
 
 VORLA_TEST_MAIN(ParameterViewsTest)

@@ -1,9 +1,12 @@
 // Not a test: how long the machine-parameters page takes from the click on its
-// side button until its views have drawn their rows, for the largest sample
-// template and for a generated one of 2,000 records. Both templates of
-// VorLa M get the same file. The second view lies on a hidden tab and draws
-// only once its tab is clicked, so two figures are printed: until the first
-// view has drawn, and until the second has too after a click on its tab.
+// side button until its views have drawn their rows, and the peak resident
+// memory of the process meanwhile, for the largest sample template, for the
+// same template with one comment line of 5 MB, and for a generated one of
+// 2,000 records. Both templates of VorLa M get the same file. The second view
+// lies on a hidden tab and draws only once its tab is clicked, so two times
+// are printed: until the first view has drawn, and until the second has too
+// after a click on its tab. The long comment line is compared with the plain
+// sample as ratios.
 //
 // The floor, measured in the same run with its openings alternating with the
 // page's: one declarative view the size the user sees of the page's first
@@ -28,6 +31,7 @@
 
 #include "benchgoal.h"
 #include "parameterpagedriver.h"
+#include "peakmemory.h"
 #include "templatereader.h"
 #include "testsupport.h"
 
@@ -68,6 +72,19 @@ Case largestSample()
         }
     }
     return largest;
+}
+
+// The sample with one more comment line of about 5 MB before its first
+// parameter line, so the line joins that record's comment block.
+Case withLongComment(const Case &sample)
+{
+    const int firstParameter = sample.bytes.indexOf("\nM") + 1;
+    QByteArray line = ";";
+    while (line.size() < 5 * 1024 * 1024)
+        line += "a comment that goes on ";
+    QByteArray bytes = sample.bytes;
+    bytes.insert(firstParameter, line + "\n");
+    return {sample.name + " with a 5 MB comment line", bytes, sample.records};
 }
 
 // Every third parameter is switched off, so every third box shows.
@@ -184,9 +201,16 @@ struct Ratio
     QByteArray detail;
 };
 
-// Prints the case's figures; false when a view failed to draw.
-bool run(const Case &c, QVector<Ratio> *summary)
+struct Figures
 {
+    double firstViewMs;
+    qint64 peakKb;
+};
+
+// Prints the case's figures; false when a view failed to draw.
+bool run(const Case &c, QVector<Ratio> *summary, Figures *figures)
+{
+    PeakMemory::resetPeak();
     FixtureTree::clear();
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", c.bytes);
     FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", c.bytes);
@@ -227,11 +251,12 @@ bool run(const Case &c, QVector<Ratio> *summary)
         for (const char *column : columns)
             created << QString("%1/%2").arg(delegates(page, view, column)).arg(page.count(view, column));
     }
+    *figures = {median(firstView), PeakMemory::peakKb()};
     std::printf("%s: records=%d openings=%d click_handled_median_ms=%.1f "
-                "first_view_median_ms=%.1f both_views_median_ms=%.1f "
+                "first_view_median_ms=%.1f both_views_median_ms=%.1f peak_rss_kb=%lld "
                 "delegates(created/rows names,fields,boxes; view 1 then 2)=%s\n",
                 qPrintable(c.name), c.records, openings, median(slot), median(firstView),
-                median(bothViews),
+                median(bothViews), static_cast<long long>(figures->peakKb),
                 qPrintable(created.join(' ')));
     std::printf("%s floor: %dx%d view, %d fields, %d boxes shown, median_ms=%.1f\n",
                 qPrintable(c.name), floor->size().width(), floor->size().height(),
@@ -253,8 +278,20 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     RecordingPrompts prompts;
     QVector<Ratio> summary;
-    const bool ok = run(largestSample(), &summary) && run(generated(generatedRecords), &summary);
+    const Case sample = largestSample();
+    Figures plain;
+    Figures longComment;
+    Figures many;
+    const bool ok = run(sample, &summary, &plain)
+                    && run(withLongComment(sample), &summary, &longComment)
+                    && run(generated(generatedRecords), &summary, &many);
     FixtureTree::clear();
+    if (ok) {
+        std::printf("5 MB comment line against the plain sample: time %.2fx, peak memory %.2fx
+",
+                    longComment.firstViewMs / plain.firstViewMs,
+                    double(longComment.peakKb) / double(plain.peakKb));
+    }
     for (const Ratio &r : summary)
         printGoal("page open / floor", r.ratio, goal, r.detail);
     return ok ? 0 : 1;

@@ -1,13 +1,18 @@
 #ifndef PARAMETERPAGEDRIVER_H
 #define PARAMETERPAGEDRIVER_H
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -112,6 +117,39 @@ public:
         keys(number, text);
         QTest::keyClick(view(number)->quickWindow(), Qt::Key_Return);
         return true;
+    }
+
+    // Puts text on the clipboard, clicks the record's field and pastes with
+    // Ctrl+V (no Enter).
+    bool paste(int number, int record, const QString &text)
+    {
+        QQuickItem *field = row(number, "myQmlB", record);
+        if (!field)
+            return false;
+        QGuiApplication::clipboard()->setText(text);
+        click(number, field);
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
+            return false;
+        QTest::keyClick(view(number)->quickWindow(), Qt::Key_V, Qt::ControlModifier);
+        return true;
+    }
+
+    QScrollArea *scrollArea(int number) const
+    {
+        return number == 1 ? probe.ui()->scrollArea_2 : probe.ui()->scrollArea_3;
+    }
+
+    // Wheel notches (positive: down the page) as the display sends them, at
+    // the middle of the view's visible part: the window hands the event to
+    // the widget under the pointer and up its parents until one takes it.
+    void wheel(int number, int notches)
+    {
+        QWidget *viewport = scrollArea(number)->viewport();
+        const QPoint local = viewport->mapTo(&window, viewport->rect().center());
+        QWheelEvent event(local, window.mapToGlobal(local), QPoint(), QPoint(0, -120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(window.windowHandle(), &event);
     }
 
     bool tick(int number, int record)
