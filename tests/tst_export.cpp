@@ -336,16 +336,16 @@ void ExportTest::encodingFollowsTheTemplate()
 void ExportTest::unreadableBytesShownMarkedAndWrittenBack_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("shownBlock"); // the first record's comments in the view
+    QTest::addColumn<QString>("shownBlock"); // the first record's comments in their one row
     QTest::addColumn<QString>("shownValue"); // and its value
 
     QTest::newRow("UTF-8 with Latin-1 bytes")
         << QByteArray(";最大温度 caf\xe9\r\nM104 S&2\xb0\r\n;风扇\r\nM106 S&255\r\n")
-        << fromUtf8(";最大温度 caf\uFFFD\r\n") << fromUtf8("2\uFFFD");
+        << fromUtf8(";最大温度 caf\uFFFD") << fromUtf8("2\uFFFD");
     QTest::newRow("Latin-1, é before a letter")
         << QByteArray(";Vitesse de d\xe9placement\r\nM203 X&3\xb0\r\n;Temp\xe9rature\r\n"
                       "M104 S&200\r\n")
-        << fromUtf8(";Vitesse de déplacement\r\n") << fromUtf8("3°");
+        << fromUtf8(";Vitesse de déplacement") << fromUtf8("3°");
 }
 
 // The view shows what could be read, a replacement mark for the rest; the

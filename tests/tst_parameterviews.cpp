@@ -586,6 +586,8 @@ void ParameterViewsTest::instructionsStayAboveTheRows_data()
 void ParameterViewsTest::instructionsStayAboveTheRows()
 {
     QFETCH(QSize, windowSize);
+    // Narrower than the window allows: the text must wrap at any view width.
+    window->centralWidget()->setMinimumSize(0, 0);
     window->resize(windowSize);
     QVERIFY(openBoardPage());
 
@@ -946,6 +948,7 @@ void ParameterViewsTest::boardChoiceStartsAtTheTop()
     QTRY_VERIFY(bar->value() > 0);
     const int scrolled = bar->value();
 
+    prompts->messageAnswer = QMessageBox::Discard;
     if (nextBoard)
         QVERIFY(page->chooseBoard(nextBoard));
     page->openPage();

@@ -287,8 +287,7 @@ int main(int argc, char *argv[])
                     && run(generated(generatedRecords), &summary, &many);
     FixtureTree::clear();
     if (ok) {
-        std::printf("5 MB comment line against the plain sample: time %.2fx, peak memory %.2fx
-",
+        std::printf("5 MB comment line against the plain sample: time %.2fx, peak memory %.2fx\n",
                     longComment.firstViewMs / plain.firstViewMs,
                     double(longComment.peakKb) / double(plain.peakKb));
     }
