@@ -2,6 +2,7 @@
 #include <QTextCodec>
 
 #include "parameterfile.h"
+#include "parametertext.h"
 #include "templatereader.h"
 #include "textcodec.h"
 
@@ -20,17 +21,6 @@ private slots:
     void startingName_data();
     void startingName();
 };
-
-static const QString separator = "; ==================================";
-
-// Each line followed by "\r\n", then the closing "\n".
-static QString fileText(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + "\r\n";
-    return text + "\n";
-}
 
 static const QStringList workedTexts{";A\r\n;B\r\n", "M100 I", ";optional\r\n", ";M200 S",
                                      ";last\r\n", "M300 P"};

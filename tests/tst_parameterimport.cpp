@@ -2,6 +2,7 @@
 
 #include "parameterfile.h"
 #include "parameterimport.h"
+#include "parametertext.h"
 #include "templatereader.h"
 
 class ParameterImportTest : public QObject
@@ -17,17 +18,6 @@ private slots:
     void carryEditsBetweenLanguages_data();
     void carryEditsBetweenLanguages();
 };
-
-static const QString separator = "; ==================================";
-
-// Each line followed by "\r\n", then the closing "\n", as the export writes.
-static QString fileText(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + "\r\n";
-    return text + "\n";
-}
 
 // What the view's check box does to a head.
 static void switchRecord(ParameterTemplate *t, int record)

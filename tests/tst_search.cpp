@@ -12,6 +12,7 @@
 
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "urlcatcher.h"
 #include "windowdriver.h"
 
 namespace {
@@ -47,18 +48,6 @@ QList<int> occurrencesFromTheEnd(const QString &text, const QString &word)
 }
 
 } // namespace
-
-// Stands in for the desktop's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-
-public:
-    QList<QUrl> opened;
-};
 
 class TestSearch : public QObject
 {

@@ -11,6 +11,7 @@
 
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "urlcatcher.h"
 #include "weblinkconfig.h"
 #include "windowdriver.h"
 
@@ -25,18 +26,6 @@ const QString firmwareNormal = "QPushButton { border-image: url(:/Images/Image/t
                                "QPushButton:hover:!pressed { color: #00cdff; };";
 
 } // namespace
-
-// Stands in for the desktop's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-
-public:
-    QList<QUrl> opened;
-};
 
 class TestWebLinks : public QObject
 {
