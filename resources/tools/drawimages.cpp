@@ -560,6 +560,38 @@ QImage saveIcon()
     return image;
 }
 
+// The save icon's page with the arrow coming in from the left: a parameter
+// file read into the view.
+QImage openIcon()
+{
+    QImage image = canvas(300, 300);
+    QPainter p(&image);
+    prepare(p);
+    const QPainterPath page
+        = polygonPath(QPolygonF({{72, 26}, {190, 26}, {248, 84}, {248, 274}, {72, 274}}));
+    p.setPen(roundPen(Cyan, 14));
+    p.setBrush(Cyan);
+    p.drawPath(page);
+    p.setPen(roundPen(PaleCyan, 10));
+    p.setBrush(PaleCyan);
+    p.drawPolygon(QPolygonF({{190, 26}, {190, 84}, {248, 84}}));
+
+    const QPainterPath arrow
+        = rectPath(QRectF(16, 182, 118, 36), 6)
+              .united(polygonPath(QPolygonF({{116, 142}, {200, 200}, {116, 258}})));
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QRectF &line : {QRectF(108, 92, 76, 18), QRectF(108, 130, 104, 18)})
+        fillRounded(p, line, 9, Qt::black);
+    p.setPen(roundPen(Qt::black, 30));
+    p.setBrush(Qt::black);
+    p.drawPath(arrow);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(roundPen(Cyan, 8));
+    p.setBrush(Cyan);
+    p.drawPath(arrow);
+    return image;
+}
+
 QImage getButtonChinese()
 {
     QImage image = canvas(95, 51);
@@ -1316,6 +1348,7 @@ QVector<Picture> pictures()
         {"Mode.png", [] { return sideIcon(Glyph::Puzzle); }},
         {"question.png", [] { return sideIcon(Glyph::Question); }},
         {"Save_b.png", saveIcon},
+        {"Open_b.png", openIcon},
         {"get.png", getButtonChinese},
         {"Englishget.png", getButtonEnglish},
         {"talk.png", selectedTag},
