@@ -8,7 +8,9 @@
 //              looks (navigation.cpp); the board catalogue every
 //              board-dependent decision reads (boardcatalogue); the resize
 //              formulas (layoutrules); the prompt seam for every modal
-//              dialog (prompts); crash-safe file writing (safefile).
+//              dialog (prompts), whose file dialogs offer the mounted
+//              removable drives (removabledrives); crash-safe file writing
+//              (safefile).
 //  - panel/    Window, the selector panel, and its 25 lists (panellists).
 //  - params/   template reader and parameter-file text (pure units), the
 //              DataObject models, and the parameters page slots

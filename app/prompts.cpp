@@ -1,10 +1,56 @@
 #include "prompts.h"
 
 #include <QFileDialog>
+#include <QUrl>
+
+#include "removabledrives.h"
 
 namespace {
 Prompts realPrompts;
 Prompts *installed = nullptr;
+
+// The mounted drives join the side bar of a toolkit file dialog while it is
+// open. They leave it again before the dialog closes: the dialog stores its
+// side bar for the next one, and a drive pulled out meanwhile would stay as
+// a dead entry.
+class DriveShortcuts
+{
+public:
+    DriveShortcuts(QFileDialog &dialog, const QStringList &drives)
+        : dialog(dialog)
+    {
+        QList<QUrl> urls = dialog.sidebarUrls();
+        for (const QString &drive : drives) {
+            const QUrl url = QUrl::fromLocalFile(drive);
+            if (!urls.contains(url)) {
+                urls << url;
+                added << url;
+            }
+        }
+        dialog.setSidebarUrls(urls);
+    }
+    ~DriveShortcuts()
+    {
+        QList<QUrl> urls = dialog.sidebarUrls();
+        for (const QUrl &url : added)
+            urls.removeAll(url);
+        dialog.setSidebarUrls(urls);
+    }
+    DriveShortcuts(const DriveShortcuts &) = delete;
+    DriveShortcuts &operator=(const DriveShortcuts &) = delete;
+
+private:
+    QFileDialog &dialog;
+    QList<QUrl> added;
+};
+
+QString firstChosen(QFileDialog &dialog, const QStringList &drives)
+{
+    const DriveShortcuts shortcuts(dialog, drives);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
 } // namespace
 
 Prompts::~Prompts() = default;
@@ -17,23 +63,26 @@ QMessageBox::StandardButton Prompts::message(QWidget *parent, QMessageBox::Icon 
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// The platform chooses the dialog, as it did; a desktop's own dialog lists
+// the drives by itself.
 QString Prompts::openFileName(QWidget *parent, const QString &caption, const QString &dir,
                               const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return firstChosen(dialog, RemovableDrives::mounted());
 }
 
 // The toolkit's own dialog: a desktop's dialog may ignore the default suffix.
 QString Prompts::saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                               const QString &filter, const QString &defaultSuffix)
 {
-    QFileDialog dialog(parent, caption, dir, filter);
+    const QStringList drives = RemovableDrives::mounted();
+    QFileDialog dialog(parent, caption, RemovableDrives::saveStart(dir, drives), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    return firstChosen(dialog, drives);
 }
 
 Prompts *Prompts::current()

@@ -18,11 +18,14 @@ public:
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
                                                 const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons);
-    // Empty when the user cancelled.
+    // Empty when the user cancelled. The file dialogs list the mounted
+    // removable drives in their side bar.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter);
     // The dialog adds defaultSuffix to a name without one before it checks
     // whether the file exists, so its replace question covers the real name.
+    // A dir without a folder opens on the removable drive when exactly one
+    // is mounted, otherwise in the working folder.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter, const QString &defaultSuffix = QString());
 

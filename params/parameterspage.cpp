@@ -23,6 +23,7 @@
 #include "pagegeometry.h"
 #include "parameterfile.h"
 #include "prompts.h"
+#include "removabledrives.h"
 #include "safefile.h"
 #include "templatereader.h"
 #include "textcodec.h"
@@ -377,7 +378,8 @@ void MainWindow::exportParameters(int viewNumber)
     view.unexported = false;
     // As long as a copied package's message.
     ui->statusBar->showMessage(
-        (englishMode ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1")).arg(shownPath),
+        (englishMode ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1")).arg(shownPath)
+            + RemovableDrives::ejectReminder(englishMode, path),
         10000);
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 
+#include <sched.h>
 #include <sys/mount.h>
 
 // A small file system of the test's own mounted over a folder, for the
@@ -65,5 +66,15 @@ private:
     QByteArray target;
     bool mounted = false;
 };
+
+// Gives the process a mount table of its own: what it mounts afterwards no
+// other program sees (the file dialogs of tests running beside it would list
+// a drive mounted here), and it goes when the process ends. Call it before
+// the first thread starts. Needs root, like ScratchMount.
+inline bool usePrivateMounts()
+{
+    return ::unshare(CLONE_NEWNS) == 0
+           && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
 
 #endif // SCRATCHMOUNT_H

@@ -1,0 +1,38 @@
+#ifndef REMOVABLEDRIVES_H
+#define REMOVABLEDRIVES_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The USB sticks and SD cards the desktop has mounted: the mount points
+// below /media and /run/media, where the system puts the drives it mounts
+// for the user. The file dialogs list them, the parameter export starts on
+// the only one, and a file saved onto one comes with the reminder to eject
+// the drive before pulling it out.
+namespace RemovableDrives {
+
+// The mount points of a mount table in the form of /proc/self/mountinfo.
+QStringList mountPointsIn(const QByteArray &mountInfo);
+// The removable drives among mountPoints, in their order, each once.
+QStringList among(const QStringList &mountPoints);
+// The removable drives mounted now.
+QStringList mounted();
+
+// The drive among drives that holds path (absolute, without symbolic
+// links), or an empty string.
+QString holding(const QString &path, const QStringList &drives);
+
+// Where a save dialog given start opens: a start without a folder (a bare
+// file name, or nothing) goes onto the drive when exactly one is mounted;
+// otherwise start is kept.
+QString saveStart(const QString &start, const QStringList &drives);
+
+// Appended to the message that names the saved file when the file lies on a
+// drive: the reminder to eject that drive. Empty otherwise.
+QString ejectReminder(bool english, const QString &savedFile,
+                      const QStringList &drives = mounted());
+
+} // namespace RemovableDrives
+
+#endif // REMOVABLEDRIVES_H

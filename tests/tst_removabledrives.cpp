@@ -1,0 +1,164 @@
+// Which mount points are drives the user plugged in, which drive holds a
+// saved file, where the export's dialog starts and what the user is
+// reminded of after saving onto a drive.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "removabledrives.h"
+
+class RemovableDrivesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mountPointsIn_data();
+    void mountPointsIn();
+    void among_data();
+    void among();
+    void holding_data();
+    void holding();
+    void saveStart_data();
+    void saveStart();
+    void ejectReminder_data();
+    void ejectReminder();
+};
+
+void RemovableDrivesTest::mountPointsIn_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QStringList>("mountPoints");
+    QTest::newRow("plain lines, last one ended")
+        << QByteArray("28 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n"
+                      "61 28 8:17 / /media/anna/STICK rw,nosuid,nodev shared:33 - vfat /dev/sdb1 "
+                      "rw,uid=1000\n")
+        << QStringList{"/", "/media/anna/STICK"};
+    QTest::newRow("space, tab, backslash and newline in a label")
+        << QByteArray("61 28 8:17 / /media/anna/USB\\040DISK rw - vfat /dev/sdb1 rw\n"
+                      "62 28 8:33 / /media/anna/a\\011b\\134c\\012d rw - vfat /dev/sdc1 rw")
+        << QStringList{"/media/anna/USB DISK", "/media/anna/a\tb\\c\nd"};
+    QTest::newRow("a label in Chinese, as the kernel leaves it")
+        << QString("61 28 8:17 / /run/media/anna/优盘 rw - vfat /dev/sdb1 rw\n").toUtf8()
+        << QStringList{"/run/media/anna/优盘"};
+    QTest::newRow("blank and cut-off lines") << QByteArray("\n61 28 8:17 /\n\n") << QStringList();
+}
+
+void RemovableDrivesTest::mountPointsIn()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, mountPoints);
+    QCOMPARE(RemovableDrives::mountPointsIn(table), mountPoints);
+}
+
+void RemovableDrivesTest::among_data()
+{
+    QTest::addColumn<QStringList>("mountPoints");
+    QTest::addColumn<QStringList>("drives");
+    QTest::newRow("drives below both folders, in mount order")
+        << QStringList{"/", "/run/media/anna/CARD", "/home", "/media/anna/STICK", "/media/cdrom0"}
+        << QStringList{"/run/media/anna/CARD", "/media/anna/STICK", "/media/cdrom0"};
+    QTest::newRow("the folders themselves are no drives")
+        << QStringList{"/media", "/run/media", "/run"} << QStringList();
+    QTest::newRow("names that only begin alike")
+        << QStringList{"/mediaserver/disk", "/run/mediastore/x", "/mnt/media/STICK",
+                       "/srv/run/media/a"}
+        << QStringList();
+    QTest::newRow("one drive mounted twice over the same folder")
+        << QStringList{"/media/anna/STICK", "/media/anna/STICK", "/media/anna/STICK/"}
+        << QStringList{"/media/anna/STICK"};
+}
+
+void RemovableDrivesTest::among()
+{
+    QFETCH(QStringList, mountPoints);
+    QFETCH(QStringList, drives);
+    QCOMPARE(RemovableDrives::among(mountPoints), drives);
+}
+
+void RemovableDrivesTest::holding_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("drive");
+    QTest::newRow("a file in a folder of the drive") << "/media/anna/STICK/printer/m.gcode"
+                                                     << "/media/anna/STICK";
+    QTest::newRow("the drive itself") << "/run/media/anna/CARD" << "/run/media/anna/CARD";
+    QTest::newRow("a drive whose name begins like another's") << "/media/anna/STICK2/m.gcode"
+                                                              << "/media/anna/STICK2";
+    QTest::newRow("a drive mounted inside another") << "/media/anna/STICK/inner/m.gcode"
+                                                    << "/media/anna/STICK/inner";
+    QTest::newRow("the home folder") << "/home/anna/m.gcode" << QString();
+    QTest::newRow("a folder named like a drive elsewhere") << "/home/media/anna/STICK/m.gcode"
+                                                           << QString();
+}
+
+void RemovableDrivesTest::holding()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, drive);
+    const QStringList drives{"/media/anna/STICK", "/media/anna/STICK2", "/run/media/anna/CARD",
+                             "/media/anna/STICK/inner"};
+    QCOMPARE(RemovableDrives::holding(path, drives), drive);
+}
+
+void RemovableDrivesTest::saveStart_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("drives");
+    QTest::addColumn<QString>("opensAt");
+    const QStringList one{"/media/anna/STICK"};
+    const QStringList two{"/media/anna/STICK", "/run/media/anna/CARD"};
+    QTest::newRow("a bare name, one drive") << "机器完整参数" << one
+                                            << "/media/anna/STICK/机器完整参数";
+    QTest::newRow("nothing, one drive") << QString() << one << "/media/anna/STICK";
+    QTest::newRow("a bare name, no drive") << "机器完整参数" << QStringList() << "机器完整参数";
+    QTest::newRow("a bare name, two drives: no guess") << "机器完整参数" << two << "机器完整参数";
+    QTest::newRow("a folder of its own, one drive") << "/home/anna/pkg.bin" << one
+                                                    << "/home/anna/pkg.bin";
+    QTest::newRow("a relative folder, one drive") << "out/pkg.bin" << one << "out/pkg.bin";
+}
+
+void RemovableDrivesTest::saveStart()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, drives);
+    QFETCH(QString, opensAt);
+    QCOMPARE(RemovableDrives::saveStart(start, drives), opensAt);
+}
+
+void RemovableDrivesTest::ejectReminder_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("file"); // below the scratch folder
+    QTest::addColumn<QString>("reminder");
+    QTest::newRow("English, on the drive") << true << "USB DISK/m.gcode"
+                                           << ". Eject USB DISK before you pull it out.";
+    QTest::newRow("Chinese, in a folder of the drive") << false << "USB DISK/打印机/m.gcode"
+                                                       << "。拔出 USB DISK 前请先安全弹出。";
+    QTest::newRow("through a link to the drive") << true << "link/m.gcode"
+                                                 << ". Eject USB DISK before you pull it out.";
+    QTest::newRow("beside the drive") << false << "m.gcode" << QString();
+    QTest::newRow("not saved") << true << "USB DISK/missing.gcode" << QString();
+}
+
+// The scratch folder stands in for the system: its "USB DISK" is the drive.
+void RemovableDrivesTest::ejectReminder()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, file);
+    QFETCH(QString, reminder);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString drive = QDir(scratch.path()).canonicalPath() + "/USB DISK";
+    QVERIFY(QDir().mkpath(drive + "/打印机"));
+    QVERIFY(QFile::link(drive, scratch.filePath("link")));
+    for (const char *saved : {"USB DISK/m.gcode", "USB DISK/打印机/m.gcode", "m.gcode"}) {
+        QFile out(scratch.filePath(saved));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(RemovableDrives::ejectReminder(english, scratch.filePath(file), {drive}), reminder);
+}
+
+QTEST_APPLESS_MAIN(RemovableDrivesTest)
+#include "tst_removabledrives.moc"
