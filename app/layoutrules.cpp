@@ -14,38 +14,39 @@ constexpr int panelRight = 340;
 constexpr int fixedNotesHeight = 400;
 // The rightmost top-bar button and the lowest side button: the search field
 // must stay right of the one, the window bottom below the other.
-constexpr QRect shopButton(720, 30, 150, 30);
-constexpr QRect problemCasesButton(0, 700, 160, 120);
+constexpr QRect shopButtonRect(720, 30, 150, 30);
+constexpr QRect problemCasesButtonRect(0, 700, 160, 120);
 constexpr int searchFieldFromRight = 320;
 
 QVector<Placement> frame(int w, int h)
 {
+    using F = FrameWidget;
     return {
-        {"pushButton_2", {5, 30, 186, 30}},
-        {"pushButton_7", {160, 30, 166, 30}},
-        {"pushButton_3", {310, 30, 130, 30}},
-        {"pushButton_11", {440, 30, 130, 30}},
-        {"pushButton_12", {570, 30, 150, 30}},
-        {"pushButton_14", shopButton},
-        {"lineEdit", {w - searchFieldFromRight, 30, 280, 30}},
-        {"pushButton", {w - 30, 33, 25, 25}},
-        {"label", {0, 0, w + 10, 100}},
+        {F::boardButton, {5, 30, 186, 30}},
+        {F::languageButton, {160, 30, 166, 30}},
+        {F::updateButton, {310, 30, 130, 30}},
+        {F::websiteButton, {440, 30, 130, 30}},
+        {F::cloudButton, {570, 30, 150, 30}},
+        {F::shopButton, shopButtonRect},
+        {F::searchField, {w - searchFieldFromRight, 30, 280, 30}},
+        {F::searchButton, {w - 30, 33, 25, 25}},
+        {F::topBar, {0, 0, w + 10, 100}},
         // Side bar: 120-pixel buttons, a 3-pixel separator on the top edge of
         // each following one.
-        {"pushButton_4", {0, 100, 160, 120}},
-        {"label_3", {0, 220, 160, 3}},
-        {"pushButton_5", {0, 220, 160, 120}},
-        {"label_4", {0, 340, 160, 3}},
-        {"pushButton_6", {0, 340, 160, 120}},
-        {"label_5", {0, 460, 160, 3}},
-        {"pushButton_8", {0, 460, 160, 120}},
-        {"label_6", {0, 580, 160, 3}},
-        {"pushButton_9", {0, 580, 160, 120}},
-        {"label_7", {0, 700, 160, 3}},
-        {"pushButton_13", problemCasesButton},
-        {"label_8", {0, 820, 160, 3}},
-        {"label_2", {0, h / 50, 160, h}},
-        {"textBrowser_3", {0, 0, w, h}},
+        {F::introductionButton, {0, 100, 160, 120}},
+        {F::parametersSeparator, {0, 220, 160, 3}},
+        {F::parametersButton, {0, 220, 160, 120}},
+        {F::firmwareSeparator, {0, 340, 160, 3}},
+        {F::firmwareButton, {0, 340, 160, 120}},
+        {F::screenUiSeparator, {0, 460, 160, 3}},
+        {F::screenUiButton, {0, 460, 160, 120}},
+        {F::modulesSeparator, {0, 580, 160, 3}},
+        {F::modulesButton, {0, 580, 160, 120}},
+        {F::problemCasesSeparator, {0, 700, 160, 3}},
+        {F::problemCasesButton, problemCasesButtonRect},
+        {F::sideBarEnd, {0, 820, 160, 3}},
+        {F::sideBar, {0, h / 50, 160, h}},
+        {F::background, {0, 0, w, h}},
     };
 }
 
@@ -81,35 +82,35 @@ void placeInformationPage(int w, int h, const Page &page, WindowLayout &out)
 {
     if (page.picture) {
         if (w < 1000)
-            out.label_9 = {w / 2 - 220, h / 4 + 107, 400, 245};
+            out.boardPicture = {w / 2 - 220, h / 4 + 107, 400, 245};
         else
-            out.label_9 = {w / 2 - 220, h / 4 + 107, 800, 490};
+            out.boardPicture = {w / 2 - 220, h / 4 + 107, 800, 490};
     }
     if (page.notes)
-        out.textBrowser_2 = {360, 107, w - 370, page.fixedNotes ? fixedNotesHeight : h / 4};
+        out.notes = {360, 107, w - 370, page.fixedNotes ? fixedNotesHeight : h / 4};
 
-    const int pictureHeight = out.label_9.height();
+    const int pictureHeight = out.boardPicture.height();
     const int styleRow = h / 4 - 50 + pictureHeight;
-    if (page.getButton15) {
-        if (page.getButton17)
-            out.pushButton_15 = {w / 2 - 134, styleRow, 95, 52};
+    if (page.getFirst) {
+        if (page.getSecond)
+            out.getFirst = {w / 2 - 134, styleRow, 95, 52};
         else if (page.picture)
-            out.pushButton_15 = {w / 2 + 95, h / 4 + 40 + pictureHeight, 95, 52};
+            out.getFirst = {w / 2 + 95, h / 4 + 40 + pictureHeight, 95, 52};
         else if (page.fixedNotes)
-            out.pushButton_15 = {w / 2 + 95, 520, 95, 52};
+            out.getFirst = {w / 2 + 95, 520, 95, 52};
         else
-            out.pushButton_15 = {w / 2 + 95, h / 3 + 50, 95, 52};
+            out.getFirst = {w / 2 + 95, h / 3 + 50, 95, 52};
     }
-    if (page.getButton17)
-        out.pushButton_17 = {w / 2 + 132, styleRow, 95, 52};
-    if (page.getButton18)
-        out.pushButton_18 = {w / 2 + 398, styleRow, 95, 52};
+    if (page.getSecond)
+        out.getSecond = {w / 2 + 132, styleRow, 95, 52};
+    if (page.getThird)
+        out.getThird = {w / 2 + 398, styleRow, 95, 52};
 }
 
 auto fields(const Page &p)
 {
     return std::tie(p.parameters, p.panelOpen, p.web, p.webBesidePanel, p.problemCases, p.notes,
-                    p.fixedNotes, p.picture, p.getButton15, p.getButton17, p.getButton18);
+                    p.fixedNotes, p.picture, p.getFirst, p.getSecond, p.getThird);
 }
 
 } // namespace
@@ -127,18 +128,18 @@ bool collapsed(const QRect &pageWidget)
 Page pageShowing(const PageGeometries &now, bool oneScreenSize)
 {
     Page page;
-    page.parameters = !collapsed(now.tabWidget);
+    page.parameters = !collapsed(now.parameters);
     page.panelOpen = now.selectorPanel.width() != 0;
     page.web = !collapsed(now.webView);
     page.webBesidePanel = page.web && now.webView.x() > sideBarWidth;
-    page.problemCases = !collapsed(now.plainTextEdit);
-    page.notes = !collapsed(now.textBrowser_2);
-    page.picture = !collapsed(now.label_9);
+    page.problemCases = !collapsed(now.problemCases);
+    page.notes = !collapsed(now.notes);
+    page.picture = !collapsed(now.boardPicture);
     // Only the firmware page shows notes without the board picture.
     page.fixedNotes = page.notes && !page.picture && oneScreenSize;
-    page.getButton15 = !collapsed(now.pushButton_15);
-    page.getButton17 = !collapsed(now.pushButton_17);
-    page.getButton18 = !collapsed(now.pushButton_18);
+    page.getFirst = !collapsed(now.getFirst);
+    page.getSecond = !collapsed(now.getSecond);
+    page.getThird = !collapsed(now.getThird);
     return page;
 }
 
@@ -147,14 +148,14 @@ WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int 
     WindowLayout out;
     out.frame = frame(w, h);
     if (page.parameters) {
-        out.tabWidget = pageArea(sideBarWidth, 100, w, h);
+        out.parameters = pageArea(sideBarWidth, 100, w, h);
         out.parameterPage = parameterPage(w, h, englishMode);
     }
     if (page.panelOpen)
         out.selectorPanel = {160, 108, 180, 730};
     out.webView = webView(w, h, page, centralTop);
     if (page.problemCases)
-        out.plainTextEdit = pageArea(sideBarWidth, 100, w, h);
+        out.problemCases = pageArea(sideBarWidth, 100, w, h);
     placeInformationPage(w, h, page, out);
     return out;
 }
@@ -166,7 +167,7 @@ QRect pageArea(int x, int y, int right, int statusBarTop)
 
 QSize minimumCentralSize()
 {
-    return {shopButton.right() + 1 + searchFieldFromRight, problemCasesButton.bottom() + 1};
+    return {shopButtonRect.right() + 1 + searchFieldFromRight, problemCasesButtonRect.bottom() + 1};
 }
 
 } // namespace LayoutRules

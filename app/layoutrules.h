@@ -19,15 +19,15 @@ namespace LayoutRules {
 // Current geometries of the widgets whose placement depends on their page.
 struct PageGeometries
 {
-    QRect tabWidget;
+    QRect parameters;    // the parameters page's tabs
     QRect selectorPanel; // window coordinates
     QRect webView;       // window coordinates
-    QRect plainTextEdit;
-    QRect textBrowser_2;
-    QRect pushButton_15;
-    QRect pushButton_17;
-    QRect pushButton_18;
-    QRect label_9;
+    QRect problemCases;
+    QRect notes;         // firmware / screen-UI notes
+    QRect getFirst;      // the get buttons, first to third
+    QRect getSecond;
+    QRect getThird;
+    QRect boardPicture;  // of the screen-UI page
 };
 
 // Which page widgets show. A page widget is hidden only when collapsed to
@@ -47,9 +47,9 @@ struct Page
     // The firmware notes of a board with one screen size have a fixed height.
     bool fixedNotes = false;
     bool picture = false;
-    bool getButton15 = false;
-    bool getButton17 = false;
-    bool getButton18 = false;
+    bool getFirst = false;
+    bool getSecond = false;
+    bool getThird = false;
 
     bool operator==(const Page &other) const;
     bool operator!=(const Page &other) const { return !(*this == other); }
@@ -59,36 +59,64 @@ bool collapsed(const QRect &pageWidget);
 // oneScreenSize: the selected board offers one screen size.
 Page pageShowing(const PageGeometries &now, bool oneScreenSize);
 
-// A widget of the central widget that every resize places, by object name.
+// The widgets of the central widget that every resize places: the top bar,
+// the side bar with the separators on its buttons' top edges, and the page
+// background.
+enum class FrameWidget {
+    boardButton,
+    languageButton,
+    updateButton,
+    websiteButton,
+    cloudButton,
+    shopButton,
+    searchField,
+    searchButton,
+    topBar,
+    introductionButton,
+    parametersSeparator,
+    parametersButton,
+    firmwareSeparator,
+    firmwareButton,
+    screenUiSeparator,
+    screenUiButton,
+    modulesSeparator,
+    modulesButton,
+    problemCasesSeparator,
+    problemCasesButton,
+    sideBarEnd,
+    sideBar,
+    background,
+};
+
 struct Placement
 {
-    const char *widget;
+    FrameWidget widget;
     QRect rect;
 };
 
 // Children of the parameters page; each rectangle serves both tabs.
 struct ParameterPage
 {
-    QRect scrollAreas;  // scrollArea_2, scrollArea_3
-    QRect saveButtons;  // pushButton_10, pushButton_16
-    QRect hints;        // textBrowser_6, textBrowser_7
+    QRect scrollAreas;
+    QRect saveButtons;
+    QRect hints;
 };
 
 struct WindowLayout
 {
     // Top bar, side bar and page background.
     QVector<Placement> frame;
-    QRect tabWidget;
+    QRect parameters;
     // Absent while the parameters page is collapsed: its children stay put.
     std::optional<ParameterPage> parameterPage;
     QRect selectorPanel;
     QRect webView;
-    QRect plainTextEdit;
-    QRect textBrowser_2;
-    QRect pushButton_15;
-    QRect pushButton_17;
-    QRect pushButton_18;
-    QRect label_9;
+    QRect problemCases;
+    QRect notes;
+    QRect getFirst;
+    QRect getSecond;
+    QRect getThird;
+    QRect boardPicture;
 };
 
 // w and h: size of the central widget; centralTop: its top in window

@@ -2,36 +2,18 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QQuickItem>
 #include <QUrl>
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
-#include "dataobject.h"
+#include "infopages.h"
 #include "layoutrules.h"
 #include "pagegeometry.h"
-#include "prompts.h"
+#include "parameterspage.h"
+#include "problemcases.h"
+#include "weblinks.h"
 #include "window.h"
-
-namespace {
-
-// The readers only tell that a file could not be read; the system is asked
-// again for the reason.
-QString readFailure(const QString &path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        file.readAll();
-    return file.errorString();
-}
-
-const char tabStyle[] =
-    " QTabBar::tab:hover {border-image: url()}       QTabBar::tab:selected {border-image: "
-    "url(:/Images/Image/up_back.png);width: 300px;height: 30px;background: transparent;position: "
-    "absolute;}";
-} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -46,23 +28,18 @@ MainWindow::MainWindow(QWidget *parent)
     // lowest side buttons leave the window.
     ui->centralWidget->setMinimumSize(LayoutRules::minimumCentralSize());
     dataDir = appDir + DataTree::languageRoot(false);
-    valuesModel1 = new DataObject(this);
-    valuesModel2 = new DataObject(this);
-    flagsModel1 = new DataObject(this);
-    flagsModel2 = new DataObject(this);
     webView = new QWebEngineView(this);
 
     collapse({ui->textBrowser_2, ui->plainTextEdit, ui->pushButton_15, ui->pushButton_17,
               ui->pushButton_18, ui->tabWidget});
     ui->tabWidget->setCurrentIndex(0);
     collapse({ui->textBrowser, ui->textBrowser_3, ui->label_9});
-    ui->tabWidget->setStyleSheet(tabStyle);
+    createPages();
     selectorPanel->setGeometry(158, 105, 0, 0);
 
     connectSelectorPanel();
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::tabwidgetCurrentChanged);
     connectParameterViews();
-    englishMode = false;
     showStartPage();
 }
 
@@ -71,10 +48,39 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
+PageContext MainWindow::pageContext()
+{
+    return {this,          ui->centralWidget, englishMode,  appDir,
+            dataDir,       selectedBoard,     centralWidth, centralHeight};
+}
+
+void MainWindow::createPages()
+{
+    const PageContext context = pageContext();
+    parametersPage = std::make_unique<ParametersPage>(
+        ParametersWidgets{ui->tabWidget,
+                          ui->tab_2,
+                          {{{ui->quickWidget, ui->scrollArea_2, ui->textBrowser_6, ui->pushButton_10},
+                            {ui->quickWidget_2, ui->scrollArea_3, ui->textBrowser_7,
+                             ui->pushButton_16}}},
+                          ui->statusBar},
+        context);
+    infoPages = std::make_unique<InfoPages>(
+        InfoPagesWidgets{ui->textBrowser_2,
+                         ui->label_9,
+                         {ui->pushButton_15, ui->pushButton_17, ui->pushButton_18},
+                         webView,
+                         ui->statusBar},
+        context);
+    problemCases = std::make_unique<ProblemCases>(
+        ProblemCasesWidgets{ui->plainTextEdit, ui->lineEdit, webView}, context);
+    webLinks = std::make_unique<WebLinks>(context);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    finishTyping();
-    if (discardEditsConfirmed())
+    parametersPage->finishTyping();
+    if (parametersPage->discardEditsConfirmed())
         event->accept();
     else
         event->ignore();
@@ -102,12 +108,9 @@ void MainWindow::connectSelectorPanel()
     connect(selectorPanel, SIGNAL(closeRequested()), this, SLOT(closeOpenList()));
 }
 
-// Both views show the same page; each view's edits reach its own slots.
+// Each view's edits reach its own slots.
 void MainWindow::connectParameterViews()
 {
-    const QUrl page("qrc:/controls.qml");
-    ui->quickWidget->setSource(page);
-    ui->quickWidget_2->setSource(page);
     struct ViewSlots
     {
         QQuickWidget *view;
@@ -132,7 +135,7 @@ void MainWindow::connectParameterViews()
 void MainWindow::showStartPage()
 {
     loadPage(DataTree::startPage);
-    webView->setGeometry(webPageFrom(160, 97));
+    webView->setGeometry(pageContext().webPageFrom(160, 97));
 }
 
 void MainWindow::loadPage(const QString &relativePath)
@@ -140,25 +143,24 @@ void MainWindow::loadPage(const QString &relativePath)
     webView->setUrl(QUrl::fromLocalFile(dataDir + relativePath));
 }
 
-void MainWindow::inform(const QString &title, const QString &text)
+// The pages' slots ------------------------------------------------------------
+
+QString MainWindow::readTextFile(const QString &path)
 {
-    Prompts::current()->message(this, QMessageBox::Information, title, text,
-                                QMessageBox::Ok | QMessageBox::Cancel);
+    return pageContext().readTextFile(path);
 }
 
-void MainWindow::informNoBoard(const QString &chineseText)
-{
-    if (englishMode)
-        inform("Notice", "Please choose the  controller\n");
-    else
-        inform("提示", chineseText);
-}
+void MainWindow::readTemplate1(const QString &path) { parametersPage->readTemplate(0, path); }
+void MainWindow::readTemplate2(const QString &path) { parametersPage->readTemplate(1, path); }
 
-// Names the file as it lies in the data tree, so the user can find it.
-void MainWindow::warnCannotOpen(const QString &path)
-{
-    const QString file = QDir::toNativeSeparators(QDir(appDir + "/data").relativeFilePath(path));
-    Prompts::current()->message(this, QMessageBox::Warning, "Warnning",
-                                QStringLiteral("can't open %1\n%2").arg(file, readFailure(path)),
-                                QMessageBox::Yes);
-}
+void MainWindow::setQmlData(int index, QString data) { parametersPage->storeValue(0, index, data); }
+void MainWindow::setQmlData_V1(int index, QString data) { parametersPage->storeValue(1, index, data); }
+void MainWindow::setQmlData_V2(int i, int j) { parametersPage->switchParameter(0, i, j != -1); }
+void MainWindow::setQmlData_V3(int i, int j) { parametersPage->switchParameter(1, i, j != -1); }
+void MainWindow::tabwidgetCurrentChanged(int index) { parametersPage->tabChanged(index); }
+void MainWindow::on_pushButton_10_clicked() { parametersPage->exportParameters(0); }
+void MainWindow::on_pushButton_16_clicked() { parametersPage->exportParameters(1); }
+
+void MainWindow::on_pushButton_15_clicked() { infoPages->retrieveFile(0); }
+void MainWindow::on_pushButton_17_clicked() { infoPages->retrieveFile(1); }
+void MainWindow::on_pushButton_18_clicked() { infoPages->retrieveFile(2); }

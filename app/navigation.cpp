@@ -1,43 +1,21 @@
-// Board choice, the selector-panel buttons, the language switch, resizing
-// and the pressed looks of the side bar.
+// Board choice, the selector-panel buttons, the pages' side and top-bar
+// buttons, the language switch, resizing and the pressed looks of the side
+// bar.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
+#include "infopages.h"
 #include "layoutrules.h"
 #include "pagegeometry.h"
+#include "parameterspage.h"
+#include "problemcases.h"
+#include "stylesheets.h"
+#include "weblinks.h"
 
 namespace {
-
-// Side-button looks. The three list buttons (firmware, screen UI, modules)
-// stay black while their list is open; the "spaced" normal looks are the
-// variants that the pressed handlers write, one blank apart.
-const char introNormal[] = "QPushButton { border-image: url(:/Images/Image/state.png);}"
-                           "QPushButton:hover:!pressed { color: #00cdff; };";
-const char introPressed[] =
-    "QPushButton {border-image: url(:/Images/Image/state.png);background-color: rgb(0,0,0) }";
-const char parametersNormal[] = "QPushButton { border-image: url(:/Images/Image/set.png);}"
-                                "QPushButton:hover:!pressed { color: #00cdff; };";
-const char parametersPressed[] =
-    "QPushButton { border-image: url(:/Images/Image/set.png);background-color: rgb(0,0,0)} ";
-const char firmwareNormal[] = "QPushButton { border-image: url(:/Images/Image/tool.png);}"
-                              "QPushButton:hover:!pressed { color: #00cdff; };";
-const char firmwareActive[] =
-    "QPushButton {border-image: url(:/Images/Image/tool.png);background-color: rgb(0,0,0) }";
-const char screenUiNormal[] = "QPushButton { border-image: url(:/Images/Image/ui.png);}"
-                              "QPushButton:hover:!pressed { color: #00cdff; };";
-const char screenUiNormalSpaced[] = "QPushButton { border-image: url(:/Images/Image/ui.png);} "
-                                    "QPushButton:hover:!pressed { color: #00cdff; };";
-const char screenUiActive[] =
-    "QPushButton {border-image: url(:/Images/Image/ui.png);background-color: rgb(0,0,0) }";
-const char modulesNormal[] = "QPushButton { border-image: url(:/Images/Image/Mode.png);}"
-                             "QPushButton:hover:!pressed { color: #00cdff; };";
-const char modulesNormalSpaced[] = "QPushButton { border-image: url(:/Images/Image/Mode.png);} "
-                                   "QPushButton:hover:!pressed { color: #00cdff; };";
-const char modulesActive[] =
-    "QPushButton {border-image: url(:/Images/Image/Mode.png); background-color: rgb(0,0,0) }";
 
 // Texts of the language switch, indexed by englishMode.
 struct Caption
@@ -61,10 +39,6 @@ const Caption captions[] = {
 };
 const char *const searchPlaceholder[2] = {"搜索...", "search..."};
 const char *const windowTitles[2] = {"VorLa 客户端 V1.5", "VorLa Client V1.5"};
-const char *const getButtonLooks[2] = {
-    "QPushButton {border-image: url(:/Images/Image/get.png);}",
-    "QPushButton {border-image: url(:/Images/Image/Englishget.png);}",
-};
 
 const char noBoardText[] = "未选择主板";
 
@@ -82,14 +56,14 @@ void MainWindow::vorLaMProX446() { chooseBoard(7); }
 
 void MainWindow::chooseBoard(int index)
 {
-    if (!discardEditsConfirmed())
+    if (!parametersPage->discardEditsConfirmed())
         return;
     const BoardInfo *board = BoardCatalogue::board(index);
     selectedBoard = index;
-    resetListsFor(*board);
+    parametersPage->resetListsFor(*board);
     ui->pushButton_2->setText(board->choiceName);
     loadPage(board->introductionPage());
-    webView->setGeometry(webPageFrom(160, 97));
+    webView->setGeometry(pageContext().webPageFrom(160, 97));
     resetSidePanel();
 }
 
@@ -104,10 +78,10 @@ void MainWindow::on_pushButton_4_clicked()
     if (const BoardInfo *board = BoardCatalogue::board(selectedBoard)) {
         loadPage(board->introductionPage());
     } else {
-        informNoBoard(noBoardText);
+        pageContext().informNoBoard(noBoardText);
         loadPage(DataTree::startPage);
     }
-    webView->setGeometry(webPageFrom(160, 107));
+    webView->setGeometry(pageContext().webPageFrom(160, 107));
 }
 
 // Selector panel -------------------------------------------------------------
@@ -122,9 +96,9 @@ void MainWindow::resetSidePanel()
 
 void MainWindow::restoreSideButtonLooks()
 {
-    ui->pushButton_6->setStyleSheet(firmwareNormal);
-    ui->pushButton_8->setStyleSheet(screenUiNormal);
-    ui->pushButton_9->setStyleSheet(modulesNormal);
+    ui->pushButton_6->setStyleSheet(StyleSheets::firmwareNormal);
+    ui->pushButton_8->setStyleSheet(StyleSheets::screenUiNormal);
+    ui->pushButton_9->setStyleSheet(StyleSheets::modulesNormal);
 }
 
 void MainWindow::closeListsButFirmware()
@@ -147,7 +121,7 @@ void MainWindow::on_pushButton_2_clicked()
     selectorPanel->resetButtonStyles();
     restoreSideButtonLooks();
     collapseContentPages();
-    webView->setGeometry(webPageFrom(180, 107));
+    webView->setGeometry(pageContext().webPageFrom(180, 107));
     toggleTopBarList(boardPanelClosed, QRect(0, 108, 180, 730), &Window::boardLayout);
 }
 
@@ -179,17 +153,19 @@ void MainWindow::toggleTopBarList(bool &ownFlag, const QRect &openGeometry, Wind
 void MainWindow::on_pushButton_6_clicked()
 {
     toggleSidePanel(firmwarePanelClosed, &BoardInfo::firmwareList, ui->pushButton_6,
-                    firmwareNormal);
+                    StyleSheets::firmwareNormal);
 }
 
 void MainWindow::on_pushButton_8_clicked()
 {
-    toggleSidePanel(uiPanelClosed, &BoardInfo::uiList, ui->pushButton_8, screenUiNormal);
+    toggleSidePanel(uiPanelClosed, &BoardInfo::uiList, ui->pushButton_8,
+                    StyleSheets::screenUiNormal);
 }
 
 void MainWindow::on_pushButton_9_clicked()
 {
-    toggleSidePanel(modulePanelClosed, &BoardInfo::moduleList, ui->pushButton_9, modulesNormal);
+    toggleSidePanel(modulePanelClosed, &BoardInfo::moduleList, ui->pushButton_9,
+                    StyleSheets::modulesNormal);
 }
 
 // Without a board the own flag stays false, so the next click takes the
@@ -211,7 +187,7 @@ void MainWindow::toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideBut
             (selectorPanel->*layout)();
         } else {
             selectorPanel->setGeometry(158, 105, 0, 0);
-            informNoBoard(noBoardText);
+            pageContext().informNoBoard(noBoardText);
         }
     } else {
         selectorPanel->setGeometry(160, 108, 0, 0);
@@ -240,9 +216,9 @@ void MainWindow::switchLanguage(bool english)
 {
     // The page's lists were read in the other language.
     if (english != englishMode) {
-        if (!discardEditsConfirmed())
+        if (!parametersPage->discardEditsConfirmed())
             return;
-        dropEdits();
+        parametersPage->dropEdits();
     }
     englishMode = english;
     dataDir = appDir + DataTree::languageRoot(english);
@@ -259,25 +235,13 @@ void MainWindow::switchLanguage(bool english)
 
 void MainWindow::updateGetButtonImages()
 {
-    const char *look = getButtonLooks[englishMode];
+    const char *look = StyleSheets::getButton[englishMode];
     ui->pushButton_17->setStyleSheet(look);
     ui->pushButton_18->setStyleSheet(look);
     ui->pushButton_15->setStyleSheet(look);
 }
 
 // Resizing -------------------------------------------------------------------
-
-QRect MainWindow::pageFrom(int x, int y) const
-{
-    return LayoutRules::pageArea(x, y, centralWidth, centralHeight);
-}
-
-// webView lies in window coordinates; the status bar begins where the
-// central widget ends.
-QRect MainWindow::webPageFrom(int x, int y) const
-{
-    return LayoutRules::pageArea(x, y, centralWidth, ui->centralWidget->y() + centralHeight);
-}
 
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
@@ -286,15 +250,15 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     centralHeight = ui->centralWidget->height();
 
     LayoutRules::PageGeometries now;
-    now.tabWidget = ui->tabWidget->geometry();
+    now.parameters = ui->tabWidget->geometry();
     now.selectorPanel = selectorPanel->geometry();
     now.webView = webView->geometry();
-    now.plainTextEdit = ui->plainTextEdit->geometry();
-    now.textBrowser_2 = ui->textBrowser_2->geometry();
-    now.pushButton_15 = ui->pushButton_15->geometry();
-    now.pushButton_17 = ui->pushButton_17->geometry();
-    now.pushButton_18 = ui->pushButton_18->geometry();
-    now.label_9 = ui->label_9->geometry();
+    now.problemCases = ui->plainTextEdit->geometry();
+    now.notes = ui->textBrowser_2->geometry();
+    now.getFirst = ui->pushButton_15->geometry();
+    now.getSecond = ui->pushButton_17->geometry();
+    now.getThird = ui->pushButton_18->geometry();
+    now.boardPicture = ui->label_9->geometry();
     const BoardInfo *board = BoardCatalogue::board(selectedBoard);
     const LayoutRules::Page page =
         LayoutRules::pageShowing(now, board && board->sizeFolders.size() == 1);
@@ -302,9 +266,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         centralWidth, centralHeight, englishMode, page, ui->centralWidget->y());
 
     for (const LayoutRules::Placement &placement : layout.frame)
-        ui->centralWidget->findChild<QWidget *>(placement.widget, Qt::FindDirectChildrenOnly)
-            ->setGeometry(placement.rect);
-    ui->tabWidget->setGeometry(layout.tabWidget);
+        frameWidget(placement.widget)->setGeometry(placement.rect);
+    ui->tabWidget->setGeometry(layout.parameters);
     if (const auto &parameters = layout.parameterPage) {
         ui->scrollArea_2->setGeometry(parameters->scrollAreas);
         ui->scrollArea_3->setGeometry(parameters->scrollAreas);
@@ -315,40 +278,188 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     }
     selectorPanel->setGeometry(layout.selectorPanel);
     webView->setGeometry(layout.webView);
-    ui->plainTextEdit->setGeometry(layout.plainTextEdit);
-    ui->textBrowser_2->setGeometry(layout.textBrowser_2);
-    ui->pushButton_15->setGeometry(layout.pushButton_15);
-    ui->pushButton_17->setGeometry(layout.pushButton_17);
-    ui->pushButton_18->setGeometry(layout.pushButton_18);
-    ui->label_9->setGeometry(layout.label_9);
+    ui->plainTextEdit->setGeometry(layout.problemCases);
+    ui->textBrowser_2->setGeometry(layout.notes);
+    ui->pushButton_15->setGeometry(layout.getFirst);
+    ui->pushButton_17->setGeometry(layout.getSecond);
+    ui->pushButton_18->setGeometry(layout.getThird);
+    ui->label_9->setGeometry(layout.boardPicture);
+}
+
+QWidget *MainWindow::frameWidget(LayoutRules::FrameWidget role) const
+{
+    using F = LayoutRules::FrameWidget;
+    switch (role) {
+    case F::boardButton: return ui->pushButton_2;
+    case F::languageButton: return ui->pushButton_7;
+    case F::updateButton: return ui->pushButton_3;
+    case F::websiteButton: return ui->pushButton_11;
+    case F::cloudButton: return ui->pushButton_12;
+    case F::shopButton: return ui->pushButton_14;
+    case F::searchField: return ui->lineEdit;
+    case F::searchButton: return ui->pushButton;
+    case F::topBar: return ui->label;
+    case F::introductionButton: return ui->pushButton_4;
+    case F::parametersSeparator: return ui->label_3;
+    case F::parametersButton: return ui->pushButton_5;
+    case F::firmwareSeparator: return ui->label_4;
+    case F::firmwareButton: return ui->pushButton_6;
+    case F::screenUiSeparator: return ui->label_5;
+    case F::screenUiButton: return ui->pushButton_8;
+    case F::modulesSeparator: return ui->label_6;
+    case F::modulesButton: return ui->pushButton_9;
+    case F::problemCasesSeparator: return ui->label_7;
+    case F::problemCasesButton: return ui->pushButton_13;
+    case F::sideBarEnd: return ui->label_8;
+    case F::sideBar: return ui->label_2;
+    case F::background: return ui->textBrowser_3;
+    }
+    Q_UNREACHABLE();
 }
 
 // Pressed looks --------------------------------------------------------------
 // The introduction and parameters buttons are black only while held down; of
 // the three list buttons the last one pressed stays black.
 
-void MainWindow::on_pushButton_4_pressed() { ui->pushButton_4->setStyleSheet(introPressed); }
-void MainWindow::on_pushButton_4_released() { ui->pushButton_4->setStyleSheet(introNormal); }
-void MainWindow::on_pushButton_5_pressed() { ui->pushButton_5->setStyleSheet(parametersPressed); }
-void MainWindow::on_pushButton_5_released() { ui->pushButton_5->setStyleSheet(parametersNormal); }
+void MainWindow::on_pushButton_4_pressed() { ui->pushButton_4->setStyleSheet(StyleSheets::introductionPressed); }
+void MainWindow::on_pushButton_4_released() { ui->pushButton_4->setStyleSheet(StyleSheets::introductionNormal); }
+void MainWindow::on_pushButton_5_pressed() { ui->pushButton_5->setStyleSheet(StyleSheets::parametersPressed); }
+void MainWindow::on_pushButton_5_released() { ui->pushButton_5->setStyleSheet(StyleSheets::parametersNormal); }
 
 void MainWindow::on_pushButton_6_pressed()
 {
-    ui->pushButton_6->setStyleSheet(firmwareActive);
-    ui->pushButton_8->setStyleSheet(screenUiNormalSpaced);
-    ui->pushButton_9->setStyleSheet(modulesNormalSpaced);
+    ui->pushButton_6->setStyleSheet(StyleSheets::firmwareActive);
+    ui->pushButton_8->setStyleSheet(StyleSheets::screenUiNormalSpaced);
+    ui->pushButton_9->setStyleSheet(StyleSheets::modulesNormalSpaced);
 }
 
 void MainWindow::on_pushButton_8_pressed()
 {
-    ui->pushButton_9->setStyleSheet(modulesNormal);
-    ui->pushButton_6->setStyleSheet(firmwareNormal);
-    ui->pushButton_8->setStyleSheet(screenUiActive);
+    ui->pushButton_9->setStyleSheet(StyleSheets::modulesNormal);
+    ui->pushButton_6->setStyleSheet(StyleSheets::firmwareNormal);
+    ui->pushButton_8->setStyleSheet(StyleSheets::screenUiActive);
 }
 
 void MainWindow::on_pushButton_9_pressed()
 {
-    ui->pushButton_8->setStyleSheet(screenUiNormalSpaced);
-    ui->pushButton_6->setStyleSheet(firmwareNormal);
-    ui->pushButton_9->setStyleSheet(modulesActive);
+    ui->pushButton_8->setStyleSheet(StyleSheets::screenUiNormalSpaced);
+    ui->pushButton_6->setStyleSheet(StyleSheets::firmwareNormal);
+    ui->pushButton_9->setStyleSheet(StyleSheets::modulesActive);
+}
+
+void MainWindow::on_pushButton_13_pressed() { ui->pushButton_13->setStyleSheet(StyleSheets::problemCasesPressed); }
+void MainWindow::on_pushButton_13_released() { ui->pushButton_13->setStyleSheet(StyleSheets::problemCasesNormal); }
+// Pages ----------------------------------------------------------------------
+// Each side or top-bar button clears what would stand in the way of its page,
+// then hands over to the page.
+
+void MainWindow::on_pushButton_5_clicked()
+{
+    selectorPanel->resetButtonStyles();
+    collapse({ui->textBrowser_2, ui->pushButton_15, ui->pushButton_17, ui->pushButton_18,
+              ui->plainTextEdit, ui->label_9, ui->textBrowser});
+    selectorPanel->setGeometry(158, 105, 0, 0);
+    resetSidePanel();
+    collapse({webView});
+    parametersPage->open();
+}
+
+// The panel keeps no mode: the open list, known from the panel flags, says
+// what a position means. The panel stays open so the user can pick again.
+void MainWindow::oneSignal() { numberChosen(1); }
+void MainWindow::twoSignal() { numberChosen(2); }
+void MainWindow::threeSignal() { numberChosen(3); }
+void MainWindow::fourSignal() { numberChosen(4); }
+void MainWindow::fiveSignal() { numberChosen(5); }
+void MainWindow::sixSignal() { numberChosen(6); }
+void MainWindow::sevenSignal() { numberChosen(7); }
+void MainWindow::eightSignal() { numberChosen(8); }
+
+void MainWindow::numberChosen(int choice)
+{
+    // The three lists open only with a board chosen.
+    const BoardInfo *board = BoardCatalogue::board(selectedBoard);
+    if (!board)
+        return;
+    if (!firmwarePanelClosed)
+        infoPages->showFirmwareNotes(*board, choice);
+    else if (!uiPanelClosed)
+        infoPages->showScreenUiNotes(*board, choice);
+    else if (!modulePanelClosed)
+        infoPages->showModulePage(*board, choice);
+}
+
+void MainWindow::on_pushButton_13_clicked()
+{
+    showProblemCases();
+}
+
+void MainWindow::showProblemCases()
+{
+    selectorPanel->resetButtonStyles();
+    collapse({ui->pushButton_15, ui->pushButton_17, ui->pushButton_18});
+    resetSidePanel();
+    collapse({webView, ui->label_9});
+    problemCases->show();
+}
+
+void MainWindow::on_lineEdit_returnPressed()
+{
+    on_pushButton_clicked();
+}
+
+// Started from another page, the search opens the problem cases first.
+void MainWindow::on_pushButton_clicked()
+{
+    const bool onPage = problemCases->shown();
+    selectorPanel->resetButtonStyles();
+    collapse({ui->tabWidget});
+    selectorPanel->setGeometry(158, 105, 0, 0);
+    collapse({webView, ui->pushButton_15, ui->pushButton_17, ui->pushButton_18});
+    resetSidePanel();
+    if (!onPage)
+        showProblemCases();
+    problemCases->findSearchText();
+}
+
+// The web-site and cloud buttons leave the panel and its flags alone: an
+// open list stays marked open under webView, so its button's next click
+// closes it.
+void MainWindow::on_pushButton_11_clicked()
+{
+    selectorPanel->resetButtonStyles();
+    collapse({ui->tabWidget});
+    webLinks->openWebsite();
+    showStartPage();
+    restoreSideButtonLooks();
+    webView->show();
+}
+
+void MainWindow::on_pushButton_12_clicked()
+{
+    collapse({ui->tabWidget});
+    selectorPanel->resetButtonStyles();
+    webLinks->openCloud();
+    showStartPage();
+    restoreSideButtonLooks();
+    webView->show();
+}
+
+void MainWindow::on_pushButton_14_clicked()
+{
+    resetSidePanel();
+    webLinks->openShop();
+    showStartPage();
+    webView->show();
+}
+
+// Update: back to nothing but the start page, every other page collapsed.
+void MainWindow::on_pushButton_3_clicked()
+{
+    webLinks->openWebsite();
+    selectorPanel->resetButtonStyles();
+    collapse({ui->tabWidget, ui->label_9, ui->textBrowser_2, ui->pushButton_15, ui->pushButton_17,
+              ui->pushButton_18, ui->plainTextEdit});
+    showStartPage();
+    resetSidePanel();
 }

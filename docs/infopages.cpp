@@ -1,20 +1,20 @@
-// The firmware, screen-UI and module pages the number slots open, the notes
-// reader, and the get buttons that copy a package file out.
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "infopages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
 #include "pagegeometry.h"
 #include "prompts.h"
 #include "safefile.h"
-#include "textcodec.h"
+#include "stylesheets.h"
 
 namespace {
 
@@ -58,135 +58,114 @@ QString withFilterSuffix(const QString &name, const QString &filter)
 
 } // namespace
 
-QString MainWindow::readTextFile(const QString &path)
+InfoPages::InfoPages(const InfoPagesWidgets &widgets, const PageContext &context)
+    : widgets(widgets)
+    , context(context)
 {
-    DecodedText decoded;
-    if (!TextCodec::readFile(path, &decoded)) {
-        warnCannotOpen(path);
-        return QString();
-    }
-    return TextCodec::joinLines(TextCodec::forDisplay(decoded.text));
 }
 
-// Number slots ---------------------------------------------------------------
-// The panel keeps no mode: the open list, known from the panel flags, says
-// what a position means. The panel stays open so the user can pick again.
-
-void MainWindow::oneSignal() { numberChosen(1); }
-void MainWindow::twoSignal() { numberChosen(2); }
-void MainWindow::threeSignal() { numberChosen(3); }
-void MainWindow::fourSignal() { numberChosen(4); }
-void MainWindow::fiveSignal() { numberChosen(5); }
-void MainWindow::sixSignal() { numberChosen(6); }
-void MainWindow::sevenSignal() { numberChosen(7); }
-void MainWindow::eightSignal() { numberChosen(8); }
-
-void MainWindow::numberChosen(int choice)
+void InfoPages::showFirmwareNotes(const BoardInfo &board, int choice)
 {
-    // The three lists open only with a board chosen.
-    const BoardInfo *board = BoardCatalogue::board(selectedBoard);
-    if (!board)
-        return;
-    if (!firmwarePanelClosed)
-        showFirmwareNotes(*board, choice);
-    else if (!uiPanelClosed)
-        showScreenUiNotes(*board, choice);
-    else if (!modulePanelClosed)
-        showModulePage(*board, choice);
-}
-
-void MainWindow::showFirmwareNotes(const BoardInfo &board, int choice)
-{
-    const int W = centralWidth;
-    const int H = centralHeight;
-    ui->textBrowser_2->setGeometry(360, 107, W - 370, H / 4);
-    ui->pushButton_15->setGeometry(W / 2 + 95, H / 3 + 50, 95, 52);
-    collapse({ui->label_9});
+    const int W = context.centralWidth;
+    const int H = context.centralHeight;
+    QPushButton *get = widgets.getButtons[0];
+    widgets.notes->setGeometry(360, 107, W - 370, H / 4);
+    get->setGeometry(W / 2 + 95, H / 3 + 50, 95, 52);
+    collapse({widgets.boardPicture});
     // The one-size board's notes get a fixed 400-high browser, which the
     // resize rules keep.
     if (board.sizeFolders.size() == 1) {
-        ui->pushButton_15->setGeometry(W / 2 + 95, 520, 95, 52);
-        ui->textBrowser_2->setGeometry(360, 107, W - 370, 400);
+        get->setGeometry(W / 2 + 95, 520, 95, 52);
+        widgets.notes->setGeometry(360, 107, W - 370, 400);
     }
-    ui->textBrowser_2->setText(readTextFile(dataDir + board.firmwareNotes()));
-    getFolder15 = dataDir + board.firmwareFolder(choice);
+    widgets.notes->setText(context.readTextFile(context.dataDir + board.firmwareNotes()));
+    getFolder15 = context.dataDir + board.firmwareFolder(choice);
 }
 
-void MainWindow::showScreenUiNotes(const BoardInfo &board, int choice)
+void InfoPages::showScreenUiNotes(const BoardInfo &board, int choice)
 {
-    const int W = centralWidth;
-    const int H = centralHeight;
-    ui->textBrowser_2->setGeometry(360, 107, W - 370, H / 4);
-    ui->pushButton_15->setGeometry(W / 2 + 95, H / 3 + 50, 95, 52);
-    ui->label_9->setGeometry(W / 2 - 220, H / 4 + 107, 800, 490);
+    const int W = context.centralWidth;
+    const int H = context.centralHeight;
+    const QString &dataDir = context.dataDir;
+    const auto &get = widgets.getButtons;
+    widgets.notes->setGeometry(360, 107, W - 370, H / 4);
+    get[0]->setGeometry(W / 2 + 95, H / 3 + 50, 95, 52);
+    widgets.boardPicture->setGeometry(W / 2 - 220, H / 4 + 107, 800, 490);
 
     // The get buttons stand over the lower part of the picture.
-    const int h = ui->label_9->height();
+    const int h = widgets.boardPicture->height();
     const QStringList folders = board.uiFolders(choice);
     if (folders.size() == 3) {
         const int y = H / 4 - 50 + h;
-        ui->pushButton_15->setGeometry(W / 2 - 134, y, 95, 52);
-        ui->pushButton_17->setGeometry(W / 2 + 132, y, 95, 52);
-        ui->pushButton_18->setGeometry(W / 2 + 398, y, 95, 52);
+        get[0]->setGeometry(W / 2 - 134, y, 95, 52);
+        get[1]->setGeometry(W / 2 + 132, y, 95, 52);
+        get[2]->setGeometry(W / 2 + 398, y, 95, 52);
         getFolder15 = dataDir + folders.at(0);
         getFolder17 = dataDir + folders.at(1);
         getFolder18 = dataDir + folders.at(2);
     } else if (folders.size() == 1) {
-        ui->pushButton_15->setGeometry(W / 2 + 95, H / 4 + 40 + h, 95, 52);
-        collapse({ui->pushButton_17, ui->pushButton_18});
+        get[0]->setGeometry(W / 2 + 95, H / 4 + 40 + h, 95, 52);
+        collapse({get[1], get[2]});
         getFolder15 = dataDir + folders.at(0);
     } else {
         // A notes-only size: nothing to get, the folders keep their values.
-        collapse({ui->pushButton_15, ui->pushButton_17, ui->pushButton_18});
+        collapse({get[0], get[1], get[2]});
     }
 
-    ui->textBrowser_2->setText(readTextFile(dataDir + board.uiNotes(choice)));
-    ui->label_9->setStyleSheet("border-image: url(:/Images/Image/"
-                               + board.picture(choice, englishMode) + ");");
+    widgets.notes->setText(context.readTextFile(dataDir + board.uiNotes(choice)));
+    widgets.boardPicture->setStyleSheet(
+        StyleSheets::boardPicture(board.picture(choice, context.englishMode)));
 }
 
-void MainWindow::showModulePage(const BoardInfo &board, int choice)
+void InfoPages::showModulePage(const BoardInfo &board, int choice)
 {
-    collapse({ui->label_9});
-    // Beside the open panel; webView covers the notes page wherever it is.
-    webView->setGeometry(webPageFrom(340, 107));
-    loadPage(board.modulePage(choice));
+    collapse({widgets.boardPicture});
+    // Beside the open panel; the web view covers the notes page wherever it is.
+    widgets.webView->setGeometry(context.webPageFrom(340, 107));
+    widgets.webView->setUrl(QUrl::fromLocalFile(context.dataDir + board.modulePage(choice)));
 }
-
-// Get buttons ----------------------------------------------------------------
-
-void MainWindow::on_pushButton_15_clicked() { retrieveFile(getFolder15, "All Files (*.*)"); }
-void MainWindow::on_pushButton_17_clicked() { retrieveFile(getFolder17, "All Files (*.zpf)"); }
-void MainWindow::on_pushButton_18_clicked() { retrieveFile(getFolder18, "All Files (*.*)"); }
 
 // The user has been asked before an existing file is replaced; the copy
 // replaces it only once complete, so a failure or a cancel leaves the old
 // file as it was.
-void MainWindow::retrieveFile(const QString &folder, const QString &saveFilter)
+void InfoPages::retrieveFile(int getButton)
 {
+    struct GetButton
+    {
+        const QString &folder;
+        const char *saveFilter;
+    };
+    const GetButton buttons[] = {
+        {getFolder15, "All Files (*.*)"},
+        {getFolder17, "All Files (*.zpf)"},
+        {getFolder18, "All Files (*.*)"},
+    };
+    const GetButton &button = buttons[getButton];
+    const bool english = context.englishMode;
+    QWidget *window = context.window;
     const QString source = Prompts::current()->openFileName(
-        this, englishMode ? QStringLiteral("Get file") : QStringLiteral("获取文件"), folder,
+        window, english ? QStringLiteral("Get file") : QStringLiteral("获取文件"), button.folder,
         "files (*.*)");
     if (source.isEmpty())
         return;
-    const QString destination = chooseDestination(source, saveFilter);
+    const QString destination = chooseDestination(source, button.saveFilter);
     if (destination.isEmpty())
         return;
     lastSaveFolder = QFileInfo(destination).absolutePath();
 
     QString error;
-    switch (copyWithProgress(this, englishMode, source, destination, &error)) {
+    switch (copyWithProgress(window, english, source, destination, &error)) {
     case SafeFile::CopyResult::Copied:
-        statusBar()->showMessage((englishMode ? QStringLiteral("File saved to %1")
-                                              : QStringLiteral("文件已保存到 %1"))
-                                     .arg(QDir::toNativeSeparators(destination)),
-                                 10000);
+        widgets.statusBar->showMessage(
+            (english ? QStringLiteral("File saved to %1") : QStringLiteral("文件已保存到 %1"))
+                .arg(QDir::toNativeSeparators(destination)),
+            10000);
         break;
     case SafeFile::CopyResult::Failed:
         Prompts::current()->message(
-            this, QMessageBox::Warning, englishMode ? "Get file" : "获取文件",
-            (englishMode ? QStringLiteral("Could not copy %1 to %2.\n%3")
-                         : QStringLiteral("无法将 %1 复制到 %2。\n%3"))
+            window, QMessageBox::Warning, english ? "Get file" : "获取文件",
+            (english ? QStringLiteral("Could not copy %1 to %2.\n%3")
+                     : QStringLiteral("无法将 %1 复制到 %2。\n%3"))
                 .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(destination),
                      error),
             QMessageBox::Ok);
@@ -200,22 +179,23 @@ void MainWindow::retrieveFile(const QString &folder, const QString &saveFilter)
 // without an extension gets the filter's; the dialog did not see that name,
 // so replacing a file of that name is asked here. Empty when the user
 // cancelled or declined.
-QString MainWindow::chooseDestination(const QString &source, const QString &saveFilter)
+QString InfoPages::chooseDestination(const QString &source, const QString &saveFilter)
 {
-    const QString caption = englishMode ? QStringLiteral("Save file") : tr("保存文件");
+    const bool english = context.englishMode;
+    const QString caption = english ? QStringLiteral("Save file") : tr("保存文件");
     const QString folder = lastSaveFolder.isEmpty() ? QDir::homePath() : lastSaveFolder;
     const QString chosen = Prompts::current()->saveFileName(
-        this, caption, folder + "/" + QFileInfo(source).fileName(), saveFilter);
+        context.window, caption, folder + "/" + QFileInfo(source).fileName(), saveFilter);
     if (chosen.isEmpty())
         return QString();
     const QString destination = withFilterSuffix(chosen, saveFilter);
     if (destination == chosen || !QFileInfo::exists(destination))
         return destination;
-    const QString question = englishMode
+    const QString question = english
                                  ? QStringLiteral("%1 already exists.\nDo you want to replace it?")
                                  : QStringLiteral("%1 已存在。\n要替换它吗？");
     const QMessageBox::StandardButton answer = Prompts::current()->message(
-        this, QMessageBox::Question, caption,
+        context.window, QMessageBox::Question, caption,
         question.arg(QDir::toNativeSeparators(destination)), QMessageBox::Yes | QMessageBox::No);
     return answer == QMessageBox::Yes ? destination : QString();
 }

@@ -1,8 +1,4 @@
-// The machine-parameters page: reading the board's templates into the lists,
-// handing them to the two declarative views, taking the views' edits and
-// exporting the parameter file.
-#include "mainwindow.h"
-#include "ui_mainwindow.h"
+#include "parameterspage.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -10,32 +6,29 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPalette>
+#include <QPushButton>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWebEngineView>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include "boardcatalogue.h"
 #include "dataobject.h"
 #include "exportencoding.h"
-#include "pagegeometry.h"
 #include "parameterfile.h"
 #include "prompts.h"
 #include "removabledrives.h"
 #include "safefile.h"
+#include "stylesheets.h"
 #include "templatereader.h"
 #include "textcodec.h"
 
 namespace {
-
-// The hover image is left empty: the tab bar has no hover picture of its own.
-const char tabStyle[] =
-    " QTabBar::tab:hover {border-image: url()}           QTabBar::tab:selected {border-image: "
-    "url(:/Images/Image/up_back.png);width: 300px;height: 30px;background: transparent;position: "
-    "absolute;}";
-const char secondTabStyle[] = " QTabBar::tab:selected {border-image: url()}";
 
 const char englishHint[] =
     "After the parameter is set, click the arrow to export the parameter file, copy the file to "
@@ -95,42 +88,23 @@ void prepareScrolling(QScrollArea *area, bool freshLists)
 
 } // namespace
 
-// One view with the lists and models behind it.
-struct MainWindow::ParameterView
+ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageContext &context)
+    : widgets(widgets)
+    , context(context)
 {
-    QQuickWidget *widget;
-    QStringList &texts;
-    QStringList &values;
-    QStringList &flags;
-    QByteArray &codec;
-    DataObject *valuesModel;
-    DataObject *flagsModel;
-    bool &edited;
-    bool &unexported;
-    QString &exportText;
-};
-
-MainWindow::ParameterView MainWindow::parameterView(int view)
-{
-    if (view == 1)
-        return {ui->quickWidget, paramTexts1, paramValues1, paramFlags1, templateCodec1,
-                valuesModel1, flagsModel1, edited1, unexported1, exportText1};
-    return {ui->quickWidget_2, paramTexts2, paramValues2, paramFlags2, templateCodec2,
-            valuesModel2, flagsModel2, edited2, unexported2, exportText2};
+    for (ViewState &view : views) {
+        view.valuesModel = new DataObject(context.window);
+        view.flagsModel = new DataObject(context.window);
+    }
+    widgets.tabs->setStyleSheet(StyleSheets::parameterTabs);
+    // Both views show the same page.
+    for (const ParameterViewWidgets &view : widgets.views)
+        view.view->setSource(QUrl("qrc:/controls.qml"));
 }
 
-void MainWindow::readTemplate1(const QString &path)
+void ParametersPage::readTemplate(int viewIndex, const QString &path)
 {
-    readTemplateInto(parameterView(1), path);
-}
-
-void MainWindow::readTemplate2(const QString &path)
-{
-    readTemplateInto(parameterView(2), path);
-}
-
-void MainWindow::readTemplateInto(const ParameterView &view, const QString &path)
-{
+    ViewState &view = views[viewIndex];
     ParameterTemplate read;
     const TemplateReader::ReadStatus status = TemplateReader::readFile(path, &read);
     view.flags = read.flags;
@@ -138,115 +112,90 @@ void MainWindow::readTemplateInto(const ParameterView &view, const QString &path
     view.values = read.values;
     view.codec = read.codec;
     if (status == TemplateReader::ReadStatus::CannotOpen)
-        warnCannotOpen(path);
+        context.warnCannotOpen(path);
 }
 
-void MainWindow::on_pushButton_5_clicked()
+void ParametersPage::open()
 {
-    const int W = centralWidth;
-    const int H = centralHeight;
-    selectorPanel->resetButtonStyles();
-    collapse({ui->textBrowser_2, ui->pushButton_15, ui->pushButton_17, ui->pushButton_18,
-              ui->plainTextEdit, ui->label_9});
-    ui->tabWidget->setGeometry(pageFrom(160, 100));
-    collapse({ui->textBrowser});
-    selectorPanel->setGeometry(158, 105, 0, 0);
+    const int W = context.centralWidth;
+    const int H = context.centralHeight;
+    const bool english = context.englishMode;
+    widgets.tabs->setGeometry(context.pageFrom(160, 100));
     // The page ends at the status bar; its lower children keep their
     // distances to that edge.
-    ui->scrollArea_2->setGeometry(0, 0, W - 160, H - 220);
-    ui->scrollArea_3->setGeometry(0, 0, W - 160, H - 220);
-    const int hintY = englishMode ? H - 220 : H - 200;
-    ui->textBrowser_6->setGeometry(0, hintY, W - 220, 65);
-    ui->textBrowser_7->setGeometry(0, hintY, W - 220, 65);
-    resetSidePanel();
-    collapse({webView});
+    const QString hint = english ? englishHint : chineseHint;
+    const int hintY = english ? H - 220 : H - 200;
+    const int arrowX = english ? W - 220 : 200;
+    for (const ParameterViewWidgets &view : widgets.views) {
+        view.scrollArea->setGeometry(0, 0, W - 160, H - 220);
+        view.hint->setGeometry(0, hintY, W - 220, 65);
+        view.hint->setPlainText(hint);
+        view.exportButton->setGeometry(arrowX, H - 210, 37, 37);
+    }
 
-    const QString hint = englishMode ? englishHint : chineseHint;
-    ui->textBrowser_6->setPlainText(hint);
-    ui->textBrowser_7->setPlainText(hint);
-    const int arrowX = englishMode ? W - 220 : 200;
-    ui->pushButton_10->setGeometry(arrowX, H - 210, 37, 37);
-    ui->pushButton_16->setGeometry(arrowX, H - 210, 37, 37);
-
-    if (const BoardInfo *board = BoardCatalogue::board(selectedBoard)) {
-        showParameterViews(*board);
+    if (const BoardInfo *board = context.board()) {
+        showViews(*board);
         return;
     }
-    paramValues1.clear();
-    paramTexts1.clear();
-    paramValues2.clear();
-    paramTexts2.clear();
-    informNoBoard("未选择主板\n");
+    for (ViewState &view : views) {
+        view.values.clear();
+        view.texts.clear();
+    }
+    context.informNoBoard("未选择主板\n");
 }
 
 // Each view's edited flag keeps its own lists from being read again; choosing
 // a board clears both.
-void MainWindow::showParameterViews(const BoardInfo &board)
+void ParametersPage::showViews(const BoardInfo &board)
 {
-    const int language = englishMode ? 1 : 0;
-    ui->tabWidget->setTabText(0, board.firstTabTitle[language]);
-    ui->tabWidget->setTabText(1, board.secondTabTitle[language]);
+    const int language = context.englishMode ? 1 : 0;
+    widgets.tabs->setTabText(0, board.firstTabTitle[language]);
+    widgets.tabs->setTabText(1, board.secondTabTitle[language]);
     // A one-template board has no second tab to show or export.
     if (!board.hasSecondTemplate())
-        ui->tabWidget->setCurrentIndex(0);
-    ui->tabWidget->setTabVisible(1, board.hasSecondTemplate());
+        widgets.tabs->setCurrentIndex(0);
+    widgets.tabs->setTabVisible(1, board.hasSecondTemplate());
+    const ParameterViewWidgets &first = widgets.views[0];
+    const ParameterViewWidgets &second = widgets.views[1];
     if (board.hasSecondTemplate()) {
-        ui->quickWidget_2->show();
-        prepareScrolling(ui->scrollArea_3, !edited2);
-        if (!edited2)
-            readTemplate2(dataDir + board.templatePath(board.secondTemplate));
+        second.view->show();
+        prepareScrolling(second.scrollArea, !views[1].edited);
+        if (!views[1].edited)
+            readTemplate(1, context.dataDir + board.templatePath(board.secondTemplate));
     } else {
-        ui->quickWidget_2->close();
+        second.view->close();
     }
-    prepareScrolling(ui->scrollArea_2, !edited1);
-    if (!edited1)
-        readTemplate1(dataDir + board.templatePath(board.firstTemplate));
+    prepareScrolling(first.scrollArea, !views[0].edited);
+    if (!views[0].edited)
+        readTemplate(0, context.dataDir + board.templatePath(board.firstTemplate));
 
     if (board.hasSecondTemplate()) {
-        showLists(parameterView(2));
-        ui->quickWidget_2->setMinimumHeight(board.secondViewHeight);
+        showLists(1);
+        second.view->setMinimumHeight(board.secondViewHeight);
     }
-    showLists(parameterView(1));
-    ui->quickWidget->setMinimumHeight(board.firstViewHeight);
+    showLists(0);
+    first.view->setMinimumHeight(board.firstViewHeight);
 }
 
 // Setting the properties again, even to the same objects, makes the page
 // rebuild its columns from the current lists.
-void MainWindow::showLists(const ParameterView &view)
+void ParametersPage::showLists(int viewIndex)
 {
+    const ViewState &view = views[viewIndex];
     view.valuesModel->setmylist(view.values);
     view.flagsModel->setmylist(view.flags);
-    QQmlContext *context = view.widget->rootContext();
-    context->setContextProperty("nameModel", QVariant::fromValue(TextCodec::forDisplay(view.texts)));
-    context->setContextProperty("key", view.valuesModel);
-    context->setContextProperty("TF", view.flagsModel);
-}
-
-void MainWindow::setQmlData(int index, QString data)
-{
-    storeValue(parameterView(1), index, data);
-}
-
-void MainWindow::setQmlData_V1(int index, QString data)
-{
-    storeValue(parameterView(2), index, data);
-}
-
-void MainWindow::setQmlData_V2(int i, int j)
-{
-    switchParameter(parameterView(1), i, j != -1);
-}
-
-void MainWindow::setQmlData_V3(int i, int j)
-{
-    switchParameter(parameterView(2), i, j != -1);
+    QQmlContext *qml = widgets.views[viewIndex].view->rootContext();
+    qml->setContextProperty("nameModel", QVariant::fromValue(TextCodec::forDisplay(view.texts)));
+    qml->setContextProperty("key", view.valuesModel);
+    qml->setContextProperty("TF", view.flagsModel);
 }
 
 // An empty field keeps the stored value; a line break would split the
 // parameter line in the file. The model feeds the export, the list a later
 // opening of the page.
-void MainWindow::storeValue(const ParameterView &view, int index, const QString &data)
+void ParametersPage::storeValue(int viewIndex, int index, const QString &data)
 {
+    ViewState &view = views[viewIndex];
     QStringList &shown = view.valuesModel->mylist;
     if (data.isEmpty() || containsLineBreak(data) || index < 0 || index >= shown.size())
         return;
@@ -261,8 +210,9 @@ void MainWindow::storeValue(const ParameterView &view, int index, const QString 
 
 // Sets, never toggles: a box and its head that disagree must not lose the
 // head's first character.
-void MainWindow::switchParameter(const ParameterView &view, int record, bool on)
+void ParametersPage::switchParameter(int viewIndex, int record, bool on)
 {
+    ViewState &view = views[viewIndex];
     if (record < 0 || record >= view.texts.size() / 2)
         return;
     QString &head = view.texts[2 * record + 1];
@@ -275,123 +225,113 @@ void MainWindow::switchParameter(const ParameterView &view, int record, bool on)
 
 // A board's lists come from its templates; a one-template board's second
 // tab must not keep another board's lists.
-void MainWindow::resetListsFor(const BoardInfo &board)
+void ParametersPage::resetListsFor(const BoardInfo &board)
 {
     dropEdits();
     if (!board.hasSecondTemplate())
-        forgetLists(parameterView(2));
+        forgetLists(1);
 }
 
-void MainWindow::forgetLists(const ParameterView &view)
+void ParametersPage::forgetLists(int viewIndex)
 {
+    ViewState &view = views[viewIndex];
     view.texts.clear();
     view.values.clear();
     view.flags.clear();
-    showLists(view);
+    showLists(viewIndex);
 }
 
-// Makes the next opening of the page read the templates afresh.
-void MainWindow::dropEdits()
+void ParametersPage::dropEdits()
 {
-    edited1 = false;
-    edited2 = false;
-    unexported1 = false;
-    unexported2 = false;
+    for (ViewState &view : views) {
+        view.edited = false;
+        view.unexported = false;
+    }
 }
 
 // A close from the title bar leaves the focus in the field being typed in;
 // taking it away finishes the field, which hands its value over.
-void MainWindow::finishTyping()
+void ParametersPage::finishTyping()
 {
-    for (QQuickWidget *view : {ui->quickWidget, ui->quickWidget_2})
-        view->quickWindow()->contentItem()->setFocus(false);
+    for (const ParameterViewWidgets &view : widgets.views)
+        view.view->quickWindow()->contentItem()->setFocus(false);
 }
 
-// True when no edit would be lost unwritten, or the user lets them go.
-bool MainWindow::discardEditsConfirmed()
+bool ParametersPage::discardEditsConfirmed()
 {
-    if (!unexported1 && !unexported2)
+    if (!views[0].unexported && !views[1].unexported)
         return true;
+    const bool english = context.englishMode;
     const QString text =
-        englishMode
-            ? QStringLiteral("You have parameter changes that were not exported. Discard them?")
-            : QStringLiteral("有未导出的参数修改，放弃吗？");
+        english ? QStringLiteral("You have parameter changes that were not exported. Discard them?")
+                : QStringLiteral("有未导出的参数修改，放弃吗？");
     return Prompts::current()->message(
-               this, QMessageBox::Question,
-               englishMode ? QStringLiteral("Machine Parameters") : QStringLiteral("参数设置"),
-               text, QMessageBox::Discard | QMessageBox::Cancel)
+               context.window, QMessageBox::Question,
+               english ? QStringLiteral("Machine Parameters") : QStringLiteral("参数设置"), text,
+               QMessageBox::Discard | QMessageBox::Cancel)
            == QMessageBox::Discard;
 }
 
-void MainWindow::tabwidgetCurrentChanged(int index)
+void ParametersPage::tabChanged(int index)
 {
-    ui->quickWidget->setPalette(QPalette(QColor(Qt::red)));
-    ui->tabWidget->setTabIcon(index == 1 ? 0 : 1, QIcon(QString()));
-    ui->tabWidget->setStyleSheet(tabStyle);
+    widgets.views[0].view->setPalette(QPalette(QColor(Qt::red)));
+    widgets.tabs->setTabIcon(index == 1 ? 0 : 1, QIcon(QString()));
+    widgets.tabs->setStyleSheet(StyleSheets::parameterTabsSwitched);
     if (index != 1)
-        ui->tab_2->setStyleSheet(secondTabStyle);
+        widgets.secondTab->setStyleSheet(StyleSheets::secondParameterTab);
 }
 
-void MainWindow::on_pushButton_10_clicked()
+void ParametersPage::exportParameters(int viewIndex)
 {
-    exportParameters(1);
-}
-
-void MainWindow::on_pushButton_16_clicked()
-{
-    exportParameters(2);
-}
-
-void MainWindow::exportParameters(int viewNumber)
-{
-    const ParameterView view = parameterView(viewNumber);
+    ViewState &view = views[viewIndex];
     if (view.texts.isEmpty()) {
         refuseEmptyExport();
         return;
     }
-    const QString path = askExportPath(viewNumber);
+    const QString path = askExportPath(viewIndex);
     if (path.isEmpty())
         return;
 
     view.exportText = ParameterFile::text(view.texts, view.valuesModel->mylist);
-    if (viewNumber == 1) {
+    if (viewIndex == 0) {
         for (int i = 0; i < view.texts.size(); ++i)
             qDebug() << "==========" << i << "++++++++++++++" << view.texts.size();
     }
 
-    const QByteArray bytes = encodeParameterFile(this, englishMode, view.exportText, view.codec,
-                                                 view.texts, view.valuesModel->mylist);
+    const bool english = context.englishMode;
+    const QByteArray bytes = encodeParameterFile(context.window, english, view.exportText,
+                                                 view.codec, view.texts, view.valuesModel->mylist);
     if (bytes.isEmpty())
         return;
 
     QString error;
     const QString shownPath = QDir::toNativeSeparators(path);
     if (!SafeFile::write(path, bytes, &error)) {
-        ui->statusBar->clearMessage();
-        const QString text = englishMode ? QStringLiteral("The parameter file %1 was not saved.\n%2")
-                                         : QStringLiteral("参数文件 %1 未能保存。\n%2");
-        Prompts::current()->message(this, QMessageBox::Warning,
-                                    englishMode ? QStringLiteral("Save") : QStringLiteral("保存"),
+        widgets.statusBar->clearMessage();
+        const QString text = english ? QStringLiteral("The parameter file %1 was not saved.\n%2")
+                                     : QStringLiteral("参数文件 %1 未能保存。\n%2");
+        Prompts::current()->message(context.window, QMessageBox::Warning,
+                                    english ? QStringLiteral("Save") : QStringLiteral("保存"),
                                     text.arg(shownPath, error), QMessageBox::Ok);
         return;
     }
     view.unexported = false;
     // As long as a copied package's message.
-    ui->statusBar->showMessage(
-        (englishMode ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1")).arg(shownPath)
-            + RemovableDrives::ejectReminder(englishMode, path),
+    widgets.statusBar->showMessage(
+        (english ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1")).arg(shownPath)
+            + RemovableDrives::ejectReminder(english, path),
         10000);
 }
 
 // Empty when the user cancelled or kept an existing file.
-QString MainWindow::askExportPath(int viewNumber)
+QString ParametersPage::askExportPath(int viewIndex)
 {
-    const QString defaultName =
-        englishMode ? QStringLiteral("Complete machine parameters") : QStringLiteral("机器完整参数");
+    const QString defaultName = context.englishMode ? QStringLiteral("Complete machine parameters")
+                                                    : QStringLiteral("机器完整参数");
     const QString startingName =
-        ParameterFile::startingName(defaultName, ui->tabWidget->tabText(viewNumber - 1));
+        ParameterFile::startingName(defaultName, widgets.tabs->tabText(viewIndex));
     const QString chosen = Prompts::current()->saveFileName(
-        this, tr("Save"), startingName, tr("All Files (*.gcode)"), ParameterFile::suffix);
+        context.window, tr("Save"), startingName, tr("All Files (*.gcode)"), ParameterFile::suffix);
     // The dialog has asked about the name it returned, not about one
     // completed only here.
     const QString path = ParameterFile::withDefaultSuffix(chosen);
@@ -401,23 +341,25 @@ QString MainWindow::askExportPath(int viewNumber)
 }
 
 // An empty file would pass for a parameter file on the card.
-void MainWindow::refuseEmptyExport()
+void ParametersPage::refuseEmptyExport()
 {
-    ui->statusBar->clearMessage();
-    Prompts::current()->message(
-        this, QMessageBox::Warning, englishMode ? QStringLiteral("Save") : QStringLiteral("保存"),
-        englishMode ? QStringLiteral("This tab has no parameters to export.")
-                    : QStringLiteral("此页没有可导出的参数。"),
-        QMessageBox::Ok);
+    const bool english = context.englishMode;
+    widgets.statusBar->clearMessage();
+    Prompts::current()->message(context.window, QMessageBox::Warning,
+                                english ? QStringLiteral("Save") : QStringLiteral("保存"),
+                                english ? QStringLiteral("This tab has no parameters to export.")
+                                        : QStringLiteral("此页没有可导出的参数。"),
+                                QMessageBox::Ok);
 }
 
-bool MainWindow::replaceConfirmed(const QString &path)
+bool ParametersPage::replaceConfirmed(const QString &path)
 {
-    const QString text = englishMode ? QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                     : QStringLiteral("%1 已存在。\n要替换它吗？");
+    const bool english = context.englishMode;
+    const QString text = english ? QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 : QStringLiteral("%1 已存在。\n要替换它吗？");
     return Prompts::current()->message(
-               this, QMessageBox::Warning,
-               englishMode ? QStringLiteral("Save") : QStringLiteral("保存"),
+               context.window, QMessageBox::Warning,
+               english ? QStringLiteral("Save") : QStringLiteral("保存"),
                text.arg(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }

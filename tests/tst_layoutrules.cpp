@@ -23,15 +23,15 @@ namespace {
 PageGeometries pageState(const Rects &now)
 {
     PageGeometries p;
-    p.tabWidget = now.value("tabWidget");
+    p.parameters = now.value("tabWidget");
     p.selectorPanel = now.value("selectorPanel");
     p.webView = now.value("webView");
-    p.plainTextEdit = now.value("plainTextEdit");
-    p.textBrowser_2 = now.value("textBrowser_2");
-    p.pushButton_15 = now.value("pushButton_15");
-    p.pushButton_17 = now.value("pushButton_17");
-    p.pushButton_18 = now.value("pushButton_18");
-    p.label_9 = now.value("label_9");
+    p.problemCases = now.value("plainTextEdit");
+    p.notes = now.value("textBrowser_2");
+    p.getFirst = now.value("pushButton_15");
+    p.getSecond = now.value("pushButton_17");
+    p.getThird = now.value("pushButton_18");
+    p.boardPicture = now.value("label_9");
     return p;
 }
 
@@ -40,19 +40,19 @@ PageGeometries pageState(const Rects &now)
 QRect placed(const WindowLayout &layout, const QString &widget)
 {
     for (const LayoutRules::Placement &p : layout.frame) {
-        if (widget == p.widget)
+        if (widget == LayoutSequence::formName(p.widget))
             return p.rect;
     }
     const QMap<QString, QRect> pagesPlaced = {
-        {"tabWidget", layout.tabWidget},
+        {"tabWidget", layout.parameters},
         {"selectorPanel", layout.selectorPanel},
         {"webView", layout.webView},
-        {"plainTextEdit", layout.plainTextEdit},
-        {"textBrowser_2", layout.textBrowser_2},
-        {"pushButton_15", layout.pushButton_15},
-        {"pushButton_17", layout.pushButton_17},
-        {"pushButton_18", layout.pushButton_18},
-        {"label_9", layout.label_9},
+        {"plainTextEdit", layout.problemCases},
+        {"textBrowser_2", layout.notes},
+        {"pushButton_15", layout.getFirst},
+        {"pushButton_17", layout.getSecond},
+        {"pushButton_18", layout.getThird},
+        {"label_9", layout.boardPicture},
     };
     if (pagesPlaced.contains(widget))
         return pagesPlaced.value(widget);
@@ -93,7 +93,7 @@ WindowState stateOf(const Rects &pages)
 QRect framePlacement(const WindowLayout &layout, const char *widget)
 {
     for (const LayoutRules::Placement &p : layout.frame) {
-        if (qstrcmp(p.widget, widget) == 0)
+        if (qstrcmp(LayoutSequence::formName(p.widget), widget) == 0)
             return p.rect;
     }
     return QRect();
@@ -123,8 +123,8 @@ WindowState randomStart(QRandomGenerator &g)
                                    {0, 108, 180, 730}, {160, 108, 180, 730}};
     WindowState s;
     LayoutRules::PageGeometries &p = s.pages;
-    for (QRect *r : {&p.tabWidget, &p.webView, &p.plainTextEdit, &p.textBrowser_2,
-                     &p.pushButton_15, &p.pushButton_17, &p.pushButton_18, &p.label_9})
+    for (QRect *r : {&p.parameters, &p.webView, &p.problemCases, &p.notes, &p.getFirst,
+                     &p.getSecond, &p.getThird, &p.boardPicture})
         *r = randomPageWidget(g);
     p.selectorPanel = panels[g.bounded(5)];
     s.scrollAreas = randomPageWidget(g);

@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     LayoutSequence::WindowState start;
     LayoutRules::PageGeometries &p = start.pages;
-    for (QRect *r : {&p.tabWidget, &p.selectorPanel, &p.webView, &p.plainTextEdit,
-                     &p.textBrowser_2, &p.pushButton_15, &p.pushButton_17, &p.pushButton_18,
-                     &p.label_9, &start.scrollAreas, &start.saveButtons, &start.hints})
+    for (QRect *r : {&p.parameters, &p.selectorPanel, &p.webView, &p.problemCases, &p.notes,
+                     &p.getFirst, &p.getSecond, &p.getThird, &p.boardPicture, &start.scrollAreas,
+                     &start.saveButtons, &start.hints})
         *r = in.rect();
 
     QVector<QSize> sizes;

@@ -37,13 +37,30 @@ struct NamedRect
     QRect rect;
 };
 
+// The page widgets by the form's names, as the resize cases give them.
 inline QVector<NamedRect> pageWidgets(const LayoutRules::PageGeometries &p)
 {
-    return {{"tabWidget", p.tabWidget},         {"selectorPanel", p.selectorPanel},
-            {"webView", p.webView},             {"plainTextEdit", p.plainTextEdit},
-            {"textBrowser_2", p.textBrowser_2}, {"pushButton_15", p.pushButton_15},
-            {"pushButton_17", p.pushButton_17}, {"pushButton_18", p.pushButton_18},
-            {"label_9", p.label_9}};
+    return {{"tabWidget", p.parameters},     {"selectorPanel", p.selectorPanel},
+            {"webView", p.webView},          {"plainTextEdit", p.problemCases},
+            {"textBrowser_2", p.notes},      {"pushButton_15", p.getFirst},
+            {"pushButton_17", p.getSecond},  {"pushButton_18", p.getThird},
+            {"label_9", p.boardPicture}};
+}
+
+// The form's name of a frame widget.
+inline const char *formName(LayoutRules::FrameWidget widget)
+{
+    // In the order of FrameWidget.
+    static const char *const names[] = {
+        "pushButton_2", "pushButton_7", "pushButton_3",  "pushButton_11", "pushButton_12",
+        "pushButton_14", "lineEdit",    "pushButton",    "label",         "pushButton_4",
+        "label_3",      "pushButton_5", "label_4",       "pushButton_6",  "label_5",
+        "pushButton_8", "label_6",      "pushButton_9",  "label_7",       "pushButton_13",
+        "label_8",      "label_2",      "textBrowser_3",
+    };
+    static_assert(sizeof(names) / sizeof(*names) == int(LayoutRules::FrameWidget::background) + 1,
+                  "a name for every frame widget");
+    return names[int(widget)];
 }
 
 inline QVector<NamedRect> allWidgets(const WindowState &s)
@@ -86,9 +103,9 @@ inline WindowState resized(const WindowState &before, const QSize &central, cons
     after.frame.clear();
     for (const LayoutRules::Placement &placement : layout.frame)
         after.frame.append(placement.rect);
-    after.pages = {layout.tabWidget,     layout.selectorPanel, layout.webView,
-                   layout.plainTextEdit, layout.textBrowser_2, layout.pushButton_15,
-                   layout.pushButton_17, layout.pushButton_18, layout.label_9};
+    after.pages = {layout.parameters,   layout.selectorPanel, layout.webView,
+                   layout.problemCases, layout.notes,         layout.getFirst,
+                   layout.getSecond,    layout.getThird,      layout.boardPicture};
     if (layout.parameterPage) {
         after.scrollAreas = layout.parameterPage->scrollAreas;
         after.saveButtons = layout.parameterPage->saveButtons;

@@ -1,10 +1,13 @@
 #ifndef MAINWINDOWPROBE_H
 #define MAINWINDOWPROBE_H
 
+#include "infopages.h"
 #include "mainwindow.h"
+#include "parameterspage.h"
 #include "ui_mainwindow.h"
 
-// Lets tests read and set the window's state by its members' names.
+// Lets tests read and set the state of the window and its pages by the
+// names the window once held it under.
 class MainWindowProbe
 {
 public:
@@ -16,18 +19,18 @@ public:
     Ui::MainWindow *ui() const { return w.ui; }
     Window *selectorPanel() const { return w.selectorPanel; }
     QWebEngineView *webView() const { return w.webView; }
-    DataObject *valuesModel1() const { return w.valuesModel1; }
-    DataObject *valuesModel2() const { return w.valuesModel2; }
-    DataObject *flagsModel1() const { return w.flagsModel1; }
-    DataObject *flagsModel2() const { return w.flagsModel2; }
+    DataObject *valuesModel1() const { return view(0).valuesModel; }
+    DataObject *valuesModel2() const { return view(1).valuesModel; }
+    DataObject *flagsModel1() const { return view(0).flagsModel; }
+    DataObject *flagsModel2() const { return view(1).flagsModel; }
 
     int &centralWidth() { return w.centralWidth; }
     int &centralHeight() { return w.centralHeight; }
     QString &appDir() { return w.appDir; }
     QString &dataDir() { return w.dataDir; }
-    QString &getFolder15() { return w.getFolder15; }
-    QString &getFolder17() { return w.getFolder17; }
-    QString &getFolder18() { return w.getFolder18; }
+    QString &getFolder15() { return w.infoPages->getFolder15; }
+    QString &getFolder17() { return w.infoPages->getFolder17; }
+    QString &getFolder18() { return w.infoPages->getFolder18; }
     bool &boardPanelClosed() { return w.boardPanelClosed; }
     bool &languagePanelClosed() { return w.languagePanelClosed; }
     bool &uiPanelClosed() { return w.uiPanelClosed; }
@@ -35,18 +38,20 @@ public:
     bool &firmwarePanelClosed() { return w.firmwarePanelClosed; }
     int &selectedBoard() { return w.selectedBoard; }
     bool &englishMode() { return w.englishMode; }
-    bool &edited1() { return w.edited1; }
-    bool &edited2() { return w.edited2; }
-    QString &exportText1() { return w.exportText1; }
-    QString &exportText2() { return w.exportText2; }
-    QStringList &paramTexts1() { return w.paramTexts1; }
-    QStringList &paramTexts2() { return w.paramTexts2; }
-    QStringList &paramValues1() { return w.paramValues1; }
-    QStringList &paramValues2() { return w.paramValues2; }
-    QStringList &paramFlags1() { return w.paramFlags1; }
-    QStringList &paramFlags2() { return w.paramFlags2; }
+    bool &edited1() { return view(0).edited; }
+    bool &edited2() { return view(1).edited; }
+    QString &exportText1() { return view(0).exportText; }
+    QString &exportText2() { return view(1).exportText; }
+    QStringList &paramTexts1() { return view(0).texts; }
+    QStringList &paramTexts2() { return view(1).texts; }
+    QStringList &paramValues1() { return view(0).values; }
+    QStringList &paramValues2() { return view(1).values; }
+    QStringList &paramFlags1() { return view(0).flags; }
+    QStringList &paramFlags2() { return view(1).flags; }
 
 private:
+    ParametersPage::ViewState &view(int index) const { return w.parametersPage->views[index]; }
+
     MainWindow &w;
 };
 

@@ -1,0 +1,74 @@
+#include "pagecontext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include "boardcatalogue.h"
+#include "layoutrules.h"
+#include "prompts.h"
+#include "textcodec.h"
+
+namespace {
+
+// The readers only tell that a file could not be read; the system is asked
+// again for the reason.
+QString readFailure(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        file.readAll();
+    return file.errorString();
+}
+
+} // namespace
+
+const BoardInfo *PageContext::board() const
+{
+    return BoardCatalogue::board(selectedBoard);
+}
+
+QRect PageContext::pageFrom(int x, int y) const
+{
+    return LayoutRules::pageArea(x, y, centralWidth, centralHeight);
+}
+
+// The web view lies in window coordinates; the status bar begins where the
+// central widget ends.
+QRect PageContext::webPageFrom(int x, int y) const
+{
+    return LayoutRules::pageArea(x, y, centralWidth, centralWidget->y() + centralHeight);
+}
+
+void PageContext::inform(const QString &title, const QString &text) const
+{
+    Prompts::current()->message(window, QMessageBox::Information, title, text,
+                                QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+void PageContext::informNoBoard(const QString &chineseText) const
+{
+    if (englishMode)
+        inform("Notice", "Please choose the  controller\n");
+    else
+        inform("提示", chineseText);
+}
+
+// Names the file as it lies in the data tree, so the user can find it.
+void PageContext::warnCannotOpen(const QString &path) const
+{
+    const QString file = QDir::toNativeSeparators(QDir(appDir + "/data").relativeFilePath(path));
+    Prompts::current()->message(window, QMessageBox::Warning, "Warnning",
+                                QStringLiteral("can't open %1\n%2").arg(file, readFailure(path)),
+                                QMessageBox::Yes);
+}
+
+QString PageContext::readTextFile(const QString &path) const
+{
+    DecodedText decoded;
+    if (!TextCodec::readFile(path, &decoded)) {
+        warnCannotOpen(path);
+        return QString();
+    }
+    return TextCodec::joinLines(TextCodec::forDisplay(decoded.text));
+}

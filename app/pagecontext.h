@@ -1,0 +1,41 @@
+#ifndef PAGECONTEXT_H
+#define PAGECONTEXT_H
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+struct BoardInfo;
+
+// What a page reads from the window it belongs to. The window owns the
+// values and changes them (language switch, board choice, resize); a page
+// reads them whenever it acts.
+struct PageContext
+{
+    QWidget *window;              // parent of every dialog a page opens
+    const QWidget *centralWidget; // its top is where the status bar's page area starts
+    const bool &englishMode;
+    const QString &appDir;
+    const QString &dataDir; // the language root of the data tree, ends with "/"
+    const int &selectedBoard;
+    const int &centralWidth;
+    const int &centralHeight;
+
+    // Null while no board is chosen.
+    const BoardInfo *board() const;
+    // A page from (x, y) to the right edge and the status bar: in
+    // centralWidget coordinates, and in window coordinates for the web view.
+    QRect pageFrom(int x, int y) const;
+    QRect webPageFrom(int x, int y) const;
+
+    // A modal message box through the prompt seam.
+    void inform(const QString &title, const QString &text) const;
+    void informNoBoard(const QString &chineseText) const;
+    // The reader's warning for a file that cannot be read.
+    void warnCannotOpen(const QString &path) const;
+    // A text file of the data tree as the pages show it; empty, after the
+    // warning, when it cannot be read.
+    QString readTextFile(const QString &path) const;
+};
+
+#endif // PAGECONTEXT_H

@@ -1,0 +1,98 @@
+#ifndef PARAMETERSPAGE_H
+#define PARAMETERSPAGE_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include "pagecontext.h"
+
+class DataObject;
+class QPushButton;
+class QQuickWidget;
+class QScrollArea;
+class QStatusBar;
+class QTabWidget;
+class QTextBrowser;
+
+// The widgets of one tab: a declarative view in a scroll area, the hint
+// below it and the export arrow.
+struct ParameterViewWidgets
+{
+    QQuickWidget *view;
+    QScrollArea *scrollArea;
+    QTextBrowser *hint;
+    QPushButton *exportButton;
+};
+
+struct ParametersWidgets
+{
+    QTabWidget *tabs;
+    QWidget *secondTab;
+    std::array<ParameterViewWidgets, 2> views;
+    QStatusBar *statusBar;
+};
+
+// The machine-parameters page: reading the board's templates into the lists,
+// handing them to the two declarative views, taking the views' edits and
+// exporting the parameter file. View 0 is the first tab, view 1 the second.
+class ParametersPage
+{
+    Q_DECLARE_TR_FUNCTIONS(ParametersPage)
+
+public:
+    // One view's lists and the models the declarative page reads.
+    struct ViewState
+    {
+        QStringList texts;
+        QStringList values;
+        QStringList flags;
+        // Encoding the template was read in; the export writes the same.
+        QByteArray codec = "UTF-8";
+        DataObject *valuesModel;
+        DataObject *flagsModel;
+        // Edited lists are not read again when the page opens.
+        bool edited = false;
+        // Edits that no export has written yet.
+        bool unexported = false;
+        // The text of the last export.
+        QString exportText;
+    };
+
+    ParametersPage(const ParametersWidgets &widgets, const PageContext &context);
+
+    void readTemplate(int view, const QString &path);
+    // Places the page's children and shows the chosen board's lists.
+    void open();
+    // The views' edits.
+    void storeValue(int view, int index, const QString &data);
+    void switchParameter(int view, int record, bool on);
+    void exportParameters(int view);
+    void tabChanged(int index);
+
+    void resetListsFor(const BoardInfo &board);
+    // Makes the next opening of the page read the templates afresh.
+    void dropEdits();
+    void finishTyping();
+    // True when no edit would be lost unwritten, or the user lets them go.
+    bool discardEditsConfirmed();
+
+private:
+    void showViews(const BoardInfo &board);
+    void showLists(int view);
+    void forgetLists(int view);
+    void refuseEmptyExport();
+    QString askExportPath(int view);
+    bool replaceConfirmed(const QString &path);
+
+    ParametersWidgets widgets;
+    PageContext context;
+    std::array<ViewState, 2> views;
+
+    friend class MainWindowProbe;
+};
+
+#endif // PARAMETERSPAGE_H
