@@ -2,6 +2,7 @@
 #define TEMPLATEREADER_H
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,12 @@ namespace TemplateReader {
 // line ("M" or "~"); every other line is ignored and cuts a run.
 ParameterTemplate parse(const QString &text);
 ParameterTemplate parseBytes(const QByteArray &bytes);
+
+// What parseBytes() gives for the bytes of a random-access device that is at
+// its start, read in chunks of about chunkBytes (> 0) so that a large UTF-8
+// template is never held whole; bytes in another encoding are read again as
+// a whole. False, with *out empty, when the device cannot be read.
+bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes = 1 << 20);
 
 enum class ReadStatus { Read, EmptyPath, CannotOpen };
 // Leaves *out empty unless the file was read.

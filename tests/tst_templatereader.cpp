@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +22,10 @@ private slots:
     void unchangedExportIsByteExact();
     void wideTemplateExportsAsUtf8_data();
     void wideTemplateExportsAsUtf8();
+    void chunkedReadMatchesWholeText_data();
+    void chunkedReadMatchesWholeText();
     void readFileReadsTheFile();
+    void readFileReadsALargeFileInChunks();
     void readFileCannotOpen_data();
     void readFileCannotOpen();
     void readFileEmptyPath();
@@ -267,6 +271,77 @@ void TemplateReaderTest::wideTemplateExportsAsUtf8()
     }
 }
 
+// The template read from its decoded text as a whole.
+static ParameterTemplate readWholeText(const QByteArray &bytes)
+{
+    const DecodedText decoded = TextCodec::decode(bytes);
+    ParameterTemplate result = TemplateReader::parse(decoded.text);
+    result.codec = decoded.codec;
+    return result;
+}
+
+static void compareTemplates(const ParameterTemplate &actual, const ParameterTemplate &expected)
+{
+    QCOMPARE(actual.texts, expected.texts);
+    QCOMPARE(actual.values, expected.values);
+    QCOMPARE(actual.flags, expected.flags);
+    QCOMPARE(actual.codec, expected.codec);
+}
+
+// Small chunks put a chunk boundary at every place in these files.
+void TemplateReaderTest::chunkedReadMatchesWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("characters cut by boundaries")
+            << QByteArray(";最大温度（摄氏度）😀\r\n;喷头\r\nM104 S&二百\r\n");
+    QTest::newRow("CR LF cut by boundaries") << crLf(workedExample);
+    QByteArray longRun;
+    for (int i = 0; i < 40; ++i)
+        longRun += ";comment line " + QByteArray::number(i) + " of one long run\r\n";
+    QTest::newRow("comment run longer than a chunk") << longRun + "M92 X&80\r\n;b\r\nM93&1\r\n";
+    QTest::newRow("line longer than a chunk")
+            << ";" + QByteArray(300, 'c') + "\nM" + QByteArray(200, 'h') + "&" + QByteArray(100, 'v');
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf") + crLf(workedExample);
+    QTest::newRow("only a byte-order mark") << QByteArray("\xef\xbb\xbf");
+    // A decoder that dropped a mark at the start of a chunk would make a
+    // comment of the third line.
+    QTest::newRow("mark character inside the text")
+            << QByteArray("\xef\xbb\xbf\xef\xbb\xbf;a\nM1&2\n\xef\xbb\xbf;b\nM3&4\n");
+    QTest::newRow("mark and a bad byte")
+            << QByteArray("\xef\xbb\xbf;a\r\nM1 S&1\r\n;\xc0\xaf\r\nM2 S&2\r\n");
+    QTest::newRow("bad byte after many records") << longRun + "M1&2\n;caf\xe9\nM3&4\n";
+    QTest::newRow("sequence cut off at the end") << QByteArray(";a\nM1&2\n;b\nM3&\xe6\xb8");
+    QTest::newRow("latin-1 after valid lines")
+            << longRun + "M1&2\n;Vitesse de d\xe9placement\nM203 X&300\n";
+    QTest::newRow("gb18030")
+            << QTextCodec::codecForName("GB18030")->fromUnicode(
+                       QString::fromUtf8(";最大温度\r\n;喷头\r\nM104 S&200\r\n"));
+    QTest::newRow("utf-16") << utf16leWithMark(QString::fromLatin1(workedExample));
+    QTest::newRow("carriage returns inside lines and at the end")
+            << QByteArray("\r;a\rb\r\r\n;c\r\r\n~M1\r&\r2\r\n\r\n;d\nM3&4\r\r");
+    QTest::newRow("no line end at the end") << QByteArray(";a\nM1&2\n;b\nM3&4");
+    QTest::newRow("line ends only") << QByteArray("\n\r\n\n");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TemplateReaderTest::chunkedReadMatchesWholeText()
+{
+    QFETCH(QByteArray, bytes);
+
+    const ParameterTemplate whole = readWholeText(bytes);
+    for (int chunkBytes : {1, 2, 3, 5, 8, 13, 1 << 20}) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        ParameterTemplate chunked;
+        QVERIFY(TemplateReader::read(&buffer, &chunked, chunkBytes));
+        compareTemplates(chunked, whole);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QString("chunks of %1 bytes").arg(chunkBytes)));
+    }
+}
+
 void TemplateReaderTest::readFileReadsTheFile()
 {
     QTemporaryDir dir;
@@ -280,6 +355,24 @@ void TemplateReaderTest::readFileReadsTheFile()
     QCOMPARE(result.values, QStringList{"200"});
     QCOMPARE(result.flags, QStringList{"false"});
     QCOMPARE(result.codec, QByteArray("GB18030"));
+}
+
+// More than one chunk of a real file, with a mark and Chinese comments.
+void TemplateReaderTest::readFileReadsALargeFileInChunks()
+{
+    QByteArray bytes("\xef\xbb\xbf");
+    for (int k = 0; bytes.size() < 3 * 1024 * 1024; ++k) {
+        bytes += ";最大进给速度 " + QByteArray::number(k) + "\r\n;mm/s\r\n";
+        bytes += (k % 3 == 0 ? "~" : "") + QByteArray("M203 X&") + QByteArray::number(k) + "\r\n";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.gcode");
+    QVERIFY(writeFileBytes(path, bytes));
+
+    ParameterTemplate result;
+    QCOMPARE(TemplateReader::readFile(path, &result), TemplateReader::ReadStatus::Read);
+    QVERIFY(result.flags.size() > 50000);
+    compareTemplates(result, readWholeText(bytes));
 }
 
 void TemplateReaderTest::readFileCannotOpen_data()

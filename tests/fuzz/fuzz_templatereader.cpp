@@ -1,9 +1,32 @@
-// Any bytes read as a template give well-formed lists.
+// Any bytes read as a template give well-formed lists, the same whether read
+// in small chunks, in the usual ones or from the decoded text as a whole.
+#include <QBuffer>
 #include <QByteArray>
 
 #include <cstdlib>
 
 #include "templatereader.h"
+#include "textcodec.h"
+
+namespace {
+
+bool same(const ParameterTemplate &a, const ParameterTemplate &b)
+{
+    return a.texts == b.texts && a.values == b.values && a.flags == b.flags && a.codec == b.codec;
+}
+
+ParameterTemplate readInChunks(const QByteArray &bytes, int chunkBytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ParameterTemplate result;
+    if (!TemplateReader::read(&buffer, &result, chunkBytes))
+        std::abort();
+    return result;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -23,5 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (head.contains(QLatin1Char('\n')) || t.values.at(k).contains(QLatin1Char('&')))
             std::abort();
     }
+
+    const DecodedText decoded = TextCodec::decode(bytes);
+    ParameterTemplate whole = TemplateReader::parse(decoded.text);
+    whole.codec = decoded.codec;
+    const int chunkBytes = size > 0 ? 1 + data[size - 1] % 16 : 1;
+    if (!same(t, whole) || !same(readInChunks(bytes, chunkBytes), whole))
+        std::abort();
     return 0;
 }
