@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QUrl>
 #include <QWebEngineView>
@@ -84,6 +85,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+// A click on a list button leaves the focus on that button, outside the
+// panel; the Escape the button ignores closes the open list here.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && selectorPanel->width() > 0) {
+        closeOpenList();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::connectSelectorPanel()

@@ -268,7 +268,7 @@ bool ParametersPage::discardEditsConfirmed()
     return Prompts::current()->message(
                context.window, QMessageBox::Question,
                english ? QStringLiteral("Machine Parameters") : QStringLiteral("参数设置"), text,
-               QMessageBox::Discard | QMessageBox::Cancel)
+               QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)
            == QMessageBox::Discard;
 }
 

@@ -188,6 +188,7 @@ private slots:
     void escapeAsksToClose();
     void escapeClosesTheOpenList_data();
     void escapeClosesTheOpenList();
+    void escapeRightAfterTheClick();
 
 private:
     QPushButton *button(int position) const;
@@ -521,6 +522,28 @@ void PanelTest::escapeClosesTheOpenList_data()
     QTest::newRow("module list") << "" << "pushButton_9" << 0;
     // The board list leaves the firmware list marked open.
     QTest::newRow("board list over the firmware list") << "pushButton_6" << "pushButton_2" << 0;
+}
+
+// The click that opens a list leaves the focus on its button, outside the
+// panel; Escape closes the list all the same.
+void PanelTest::escapeRightAfterTheClick()
+{
+    ShownWindow shown;
+    QVERIFY(shown.show());
+    WindowDriver &driver = shown.driver;
+    Window *selector = driver.probe.selectorPanel();
+    QVERIFY(driver.chooseBoard(2));
+    for (const char *button : {"pushButton_6", "pushButton_7", "pushButton_2"}) {
+        driver.click(button);
+        QVERIFY2(selector->width() > 0, button);
+        QVERIFY(!selector->isAncestorOf(shown.window.focusWidget()));
+        QTest::keyClick(shown.window.windowHandle(), Qt::Key_Escape);
+        QVERIFY2(selector->geometry().isEmpty(), button);
+        QVERIFY(driver.probe.firmwarePanelClosed() && driver.probe.languagePanelClosed()
+                && driver.probe.boardPanelClosed());
+    }
+    driver.click("pushButton_9");
+    QVERIFY(selector->width() > 0);
 }
 
 // Escape leaves the flags as a closing click does, so the next click on any

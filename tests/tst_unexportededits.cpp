@@ -59,6 +59,7 @@ private slots:
     void noQuestionWhenNothingIsLost_data();
     void noQuestionWhenNothingIsLost();
     void closingHandsOverTheFieldBeingTyped();
+    void enterOnTheRealQuestionKeepsTheEdits();
 
 private:
     void actionTable();
@@ -97,6 +98,26 @@ void UnexportedEditsTest::cleanup()
     window.reset();
     prompts.reset();
     outDir.reset();
+}
+
+// The real box: Enter takes its default button, which must not be the one
+// that throws the edits away.
+void UnexportedEditsTest::enterOnTheRealQuestionKeepsTheEdits()
+{
+    QVERIFY(start(false));
+    QVERIFY(edit("typed"));
+    const Held before = held();
+    prompts.reset(); // the real dialogs from here on
+    QString asked;
+    answerNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            asked = box->text();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    QVERIFY(!window->close());
+    QCOMPARE(asked, chineseQuestion);
+    QVERIFY(window->isVisible());
+    QVERIFY(held() == before);
 }
 
 bool UnexportedEditsTest::start(bool englishTexts)

@@ -18,7 +18,8 @@ RecordingPrompts::~RecordingPrompts()
 
 QMessageBox::StandardButton RecordingPrompts::message(QWidget *, QMessageBox::Icon icon,
                                                       const QString &title, const QString &text,
-                                                      QMessageBox::StandardButtons buttons)
+                                                      QMessageBox::StandardButtons buttons,
+                                                      QMessageBox::StandardButton defaultButton)
 {
     PromptCall call;
     call.kind = PromptCall::Message;
@@ -26,6 +27,7 @@ QMessageBox::StandardButton RecordingPrompts::message(QWidget *, QMessageBox::Ic
     call.title = title;
     call.text = text;
     call.buttons = buttons;
+    call.defaultButton = defaultButton;
     calls.append(call);
     if (whileOpen)
         whileOpen(call);

@@ -38,6 +38,7 @@ struct PromptCall
     QString dir;     // file dialog start directory
     QString filter;  // file dialog filter
     QString defaultSuffix; // save dialog
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // message box
 };
 
 // Answers every prompt without a person and records what was asked. Installed
@@ -49,9 +50,10 @@ public:
     RecordingPrompts();
     ~RecordingPrompts() override;
 
-    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
-                                        const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons buttons) override;
+    QMessageBox::StandardButton
+    message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
