@@ -50,22 +50,6 @@ QVector<Placement> frame(int w, int h)
     };
 }
 
-// The tab pages end at the status bar too: their lower children keep their
-// distances to the pages' bottom edge.
-ParameterPage parameterPage(int w, int h, bool englishMode)
-{
-    ParameterPage page;
-    page.scrollAreas = {0, 0, w - 160, h - 220};
-    if (englishMode) {
-        page.saveButtons = {w - 240, h - 210, 37, 37};
-        page.hints = {0, h - 220, w - 220, 65};
-    } else {
-        page.saveButtons = {200, h - 210, 37, 37};
-        page.hints = {0, h - 200, w - 220, 65};
-    }
-    return page;
-}
-
 QRect webView(int w, int h, const Page &page, int centralTop)
 {
     if (!page.web)
@@ -114,6 +98,25 @@ auto fields(const Page &p)
 }
 
 } // namespace
+
+// The tab pages end at the status bar too: their lower children keep their
+// distances to the pages' bottom edge.
+ParameterPage parameterPage(int w, int h, bool englishMode)
+{
+    ParameterPage page;
+    page.scrollAreas = {0, 0, w - 160, h - 220};
+    if (englishMode) {
+        page.saveButtons = {w - 240, h - 210, 37, 37};
+        page.hints = {0, h - 220, w - 220, 65};
+    } else {
+        page.saveButtons = {200, h - 210, 37, 37};
+        page.hints = {0, h - 200, w - 220, 65};
+    }
+    page.openButtons = page.saveButtons.translated(englishMode ? -45 : 45, 0);
+    page.restoreButtons = englishMode ? QRect(page.openButtons.x() - 180, h - 210, 170, 37)
+                                      : QRect(w - 400, h - 210, 170, 37);
+    return page;
+}
 
 bool Page::operator==(const Page &other) const
 {

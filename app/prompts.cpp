@@ -57,9 +57,12 @@ Prompts::~Prompts() = default;
 
 QMessageBox::StandardButton Prompts::message(QWidget *parent, QMessageBox::Icon icon,
                                              const QString &title, const QString &text,
-                                             QMessageBox::StandardButtons buttons)
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -14,10 +14,12 @@ class Prompts
 public:
     virtual ~Prompts();
 
-    // A message box with no default button; returns the button that closed it.
-    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
-                                                const QString &title, const QString &text,
-                                                QMessageBox::StandardButtons buttons);
+    // A message box, with no default button unless one is given; returns the
+    // button that closed it.
+    virtual QMessageBox::StandardButton message(
+            QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // Empty when the user cancelled. The file dialogs list the mounted
     // removable drives in their side bar.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,

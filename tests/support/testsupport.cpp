@@ -18,9 +18,11 @@ RecordingPrompts::~RecordingPrompts()
 
 QMessageBox::StandardButton RecordingPrompts::message(QWidget *, QMessageBox::Icon icon,
                                                       const QString &title, const QString &text,
-                                                      QMessageBox::StandardButtons buttons)
+                                                      QMessageBox::StandardButtons buttons,
+                                                      QMessageBox::StandardButton defaultButton)
 {
     PromptCall call;
+    call.defaultButton = defaultButton;
     call.kind = PromptCall::Message;
     call.icon = icon;
     call.title = title;

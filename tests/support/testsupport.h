@@ -35,6 +35,7 @@ struct PromptCall
     QString title;   // message title or dialog caption
     QString text;    // message text
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString dir;     // file dialog start directory
     QString filter;  // file dialog filter
     QString defaultSuffix; // save dialog
@@ -51,7 +52,8 @@ public:
 
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
                                         const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons buttons) override;
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
