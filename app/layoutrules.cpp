@@ -112,9 +112,11 @@ ParameterPage parameterPage(int w, int h, bool englishMode)
         page.saveButtons = {200, h - 210, 37, 37};
         page.hints = {0, h - 200, w - 220, 65};
     }
-    page.openButtons = page.saveButtons.translated(englishMode ? -45 : 45, 0);
-    page.restoreButtons = englishMode ? QRect(page.openButtons.x() - 180, h - 210, 170, 37)
-                                      : QRect(w - 400, h - 210, 170, 37);
+    // The English hint fills its row, so there the open button stands above
+    // the arrow, over the empty lower right corner of the view like the
+    // restore button; the Chinese one takes the rest of the gap.
+    page.openButtons = page.saveButtons.translated(englishMode ? 0 : 45, englishMode ? -52 : 0);
+    page.restoreButtons = {w - 430, h - 262, 170, 37};
     return page;
 }
 

@@ -100,7 +100,7 @@ struct ParameterPage
     QRect scrollAreas;
     QRect saveButtons;
     QRect hints;
-    // Beside the arrow; the restore button where no hint text runs.
+    // Beside the arrow, and where no hint text runs.
     QRect openButtons;
     QRect restoreButtons;
 };
