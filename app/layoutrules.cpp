@@ -115,8 +115,9 @@ ParameterPage parameterPage(int w, int h, bool englishMode)
     // The English hint fills its row, so there the open button stands above
     // the arrow, over the empty lower right corner of the view like the
     // restore button; the Chinese one takes the rest of the gap.
-    page.openButtons = page.saveButtons.translated(englishMode ? 0 : 45, englishMode ? -52 : 0);
-    page.restoreButtons = {w - 430, h - 262, 170, 37};
+    // The arrow keeps its minimum size of 50 by 50.
+    page.openButtons = englishMode ? QRect(w - 240, h - 252, 37, 37) : QRect(255, h - 210, 37, 37);
+    page.restoreButtons = {w - 430, h - 252, 170, 37};
     return page;
 }
 

@@ -33,6 +33,8 @@ private slots:
     void summaryNamesWhatDidNotFit();
     void fileWithoutParametersChangesNothing();
     void unreadableFileIsNamed();
+    void buttonsStayBesideTheArrow_data();
+    void buttonsStayBesideTheArrow();
     void restoreAsksOnlyAboutEdits_data();
     void restoreAsksOnlyAboutEdits();
 
@@ -342,6 +344,44 @@ void ParameterOpenTest::restoreAsksOnlyAboutEdits()
     QQuickItem *field = page->row(2, "myQmlB", 0);
     QVERIFY(field);
     QCOMPARE(field->property("changed").toBool(), !restored);
+}
+
+void ParameterOpenTest::buttonsStayBesideTheArrow_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// On opening and after a resize each tab's open button stands next to its
+// arrow without covering it, and the restore button covers neither.
+void ParameterOpenTest::buttonsStayBesideTheArrow()
+{
+    QFETCH(bool, english);
+    QVERIFY(start(english));
+    const auto check = [&](const char *when) {
+        for (int view : {1, 2}) {
+            page->showTab(view);
+            const QRect arrow = page->button(view == 1 ? "pushButton_10" : "pushButton_16")->geometry();
+            auto *open = window->findChild<QPushButton *>(QString("openButton_%1").arg(view));
+            auto *restore = window->findChild<QPushButton *>(QString("restoreButton_%1").arg(view));
+            const QRect o = open->geometry();
+            const int gap = qMax(qMax(o.left() - arrow.right(), arrow.left() - o.right()),
+                                 qMax(o.top() - arrow.bottom(), arrow.top() - o.bottom()));
+            QVERIFY2(open->isVisible() && restore->isVisible(), when);
+            QVERIFY2(!open->geometry().intersects(arrow), when);
+            QVERIFY2(gap > 0 && gap <= 15, qPrintable(QString("%1: %2").arg(when).arg(gap)));
+            QVERIFY2(!restore->geometry().intersects(arrow), when);
+            QVERIFY2(!restore->geometry().intersects(open->geometry()), when);
+            QVERIFY2(open->parentWidget()->rect().contains(open->geometry()), when);
+            QVERIFY2(restore->parentWidget()->rect().contains(restore->geometry()), when);
+            QCOMPARE(open->toolTip(), english ? QString("Open a parameter file") : QString("打开参数文件"));
+        }
+    };
+    check("on opening");
+    window->resize(window->width() + 300, window->height() + 150);
+    QTest::qWait(200);
+    check("after a resize");
 }
 
 VORLA_TEST_MAIN(ParameterOpenTest)
