@@ -50,22 +50,6 @@ QVector<Placement> frame(int w, int h)
     };
 }
 
-// The tab pages end at the status bar too: their lower children keep their
-// distances to the pages' bottom edge.
-ParameterPage parameterPage(int w, int h, bool englishMode)
-{
-    ParameterPage page;
-    page.scrollAreas = {0, 0, w - 160, h - 220};
-    if (englishMode) {
-        page.saveButtons = {w - 240, h - 210, 37, 37};
-        page.hints = {0, h - 220, w - 220, 65};
-    } else {
-        page.saveButtons = {200, h - 210, 37, 37};
-        page.hints = {0, h - 200, w - 220, 65};
-    }
-    return page;
-}
-
 QRect webView(int w, int h, const Page &page, int centralTop)
 {
     if (!page.web)
@@ -114,6 +98,28 @@ auto fields(const Page &p)
 }
 
 } // namespace
+
+// The tab pages end at the status bar too: their lower children keep their
+// distances to the pages' bottom edge.
+ParameterPage parameterPage(int w, int h, bool englishMode)
+{
+    ParameterPage page;
+    page.scrollAreas = {0, 0, w - 160, h - 220};
+    if (englishMode) {
+        page.saveButtons = {w - 240, h - 210, 37, 37};
+        page.hints = {0, h - 220, w - 220, 65};
+    } else {
+        page.saveButtons = {200, h - 210, 37, 37};
+        page.hints = {0, h - 200, w - 220, 65};
+    }
+    // The English hint fills its row, so there the open button stands above
+    // the arrow, over the empty lower right corner of the view like the
+    // restore button; the Chinese one takes the rest of the gap.
+    // The arrow keeps its minimum size of 50 by 50.
+    page.openButtons = englishMode ? QRect(w - 240, h - 252, 37, 37) : QRect(255, h - 210, 37, 37);
+    page.restoreButtons = {w - 430, h - 252, 170, 37};
+    return page;
+}
 
 bool Page::operator==(const Page &other) const
 {

@@ -100,6 +100,9 @@ struct ParameterPage
     QRect scrollAreas;
     QRect saveButtons;
     QRect hints;
+    // Beside the arrow, and where no hint text runs.
+    QRect openButtons;
+    QRect restoreButtons;
 };
 
 struct WindowLayout
@@ -121,6 +124,9 @@ struct WindowLayout
 
 // w and h: size of the central widget; centralTop: its top in window
 // coordinates, where the web view is placed.
+// The parameter tabs' children at a central widget of w by h.
+ParameterPage parameterPage(int w, int h, bool englishMode);
+
 WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop);
 
 // A page from its top-left corner to the right edge and down to the top of

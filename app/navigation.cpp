@@ -273,6 +273,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         ui->scrollArea_3->setGeometry(parameters->scrollAreas);
         ui->pushButton_10->setGeometry(parameters->saveButtons);
         ui->pushButton_16->setGeometry(parameters->saveButtons);
+        parametersPage->placeImportButtons(parameters->openButtons, parameters->restoreButtons);
         ui->textBrowser_6->setGeometry(parameters->hints);
         ui->textBrowser_7->setGeometry(parameters->hints);
     }

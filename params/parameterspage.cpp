@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPalette>
@@ -12,6 +13,7 @@
 #include <QQuickWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -20,6 +22,9 @@
 #include "boardcatalogue.h"
 #include "dataobject.h"
 #include "exportencoding.h"
+#include "importsummary.h"
+#include "layoutrules.h"
+#include "parameterimport.h"
 #include "parameterfile.h"
 #include "prompts.h"
 #include "removabledrives.h"
@@ -100,6 +105,39 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
     // Both views show the same page.
     for (const ParameterViewWidgets &view : widgets.views)
         view.view->setSource(QUrl("qrc:/controls.qml"));
+    createImportButtons();
+}
+
+// Each tab's open button beside its arrow and its restore button; Ctrl+O
+// opens into the tab showing.
+void ParametersPage::createImportButtons()
+{
+    for (int i = 0; i < 2; ++i) {
+        QWidget *tab = widgets.views[i].exportButton->parentWidget();
+        views[i].openButton = new QPushButton(tab);
+        views[i].openButton->setObjectName(QStringLiteral("openButton_%1").arg(i + 1));
+        views[i].openButton->setStyleSheet(
+                QStringLiteral("border-image: url(:/Images/Image/Open_b.png);"));
+        QObject::connect(views[i].openButton, &QPushButton::clicked, context.window,
+                         [this, i] { openParameterFile(i); });
+        views[i].restoreButton = new QPushButton(tab);
+        views[i].restoreButton->setObjectName(QStringLiteral("restoreButton_%1").arg(i + 1));
+        QObject::connect(views[i].restoreButton, &QPushButton::clicked, context.window,
+                         [this, i] { restoreTemplate(i); });
+    }
+    auto *shortcut = new QShortcut(QKeySequence::Open, context.window);
+    QObject::connect(shortcut, &QShortcut::activated, context.window, [this] {
+        if (widgets.tabs->isVisible())
+            openParameterFile(widgets.tabs->currentIndex());
+    });
+}
+
+void ParametersPage::placeImportButtons(const QRect &openButton, const QRect &restoreButton)
+{
+    for (const ViewState &view : views) {
+        view.openButton->setGeometry(openButton);
+        view.restoreButton->setGeometry(restoreButton);
+    }
 }
 
 void ParametersPage::readTemplate(int viewIndex, const QString &path)
@@ -111,6 +149,8 @@ void ParametersPage::readTemplate(int viewIndex, const QString &path)
     view.texts = read.texts;
     view.values = read.values;
     view.codec = read.codec;
+    view.templatePath = path;
+    keepTemplateState(viewIndex, read);
     if (status == TemplateReader::ReadStatus::CannotOpen)
         context.warnCannotOpen(path);
 }
@@ -131,6 +171,14 @@ void ParametersPage::open()
         view.hint->setGeometry(0, hintY, W - 220, 65);
         view.hint->setPlainText(hint);
         view.exportButton->setGeometry(arrowX, H - 210, 37, 37);
+    }
+    const LayoutRules::ParameterPage layout = LayoutRules::parameterPage(W, H, english);
+    placeImportButtons(layout.openButtons, layout.restoreButtons);
+    for (const ViewState &view : views) {
+        view.openButton->setToolTip(english ? QStringLiteral("Open a parameter file")
+                                            : QStringLiteral("打开参数文件"));
+        view.restoreButton->setText(english ? QStringLiteral("Restore template values")
+                                            : QStringLiteral("恢复模板值"));
     }
 
     if (const BoardInfo *board = context.board()) {
@@ -188,6 +236,110 @@ void ParametersPage::showLists(int viewIndex)
     qml->setContextProperty("nameModel", QVariant::fromValue(TextCodec::forDisplay(view.texts)));
     qml->setContextProperty("key", view.valuesModel);
     qml->setContextProperty("TF", view.flagsModel);
+    qml->setContextProperty("templateValues", TextCodec::forDisplay(view.templateValues));
+    qml->setContextProperty("templateHeads", TextCodec::forDisplay(view.templateHeads));
+    qml->setContextProperty("fieldTexts", TextCodec::forDisplay(view.fieldTexts));
+}
+
+// What the page compares the view's values and states with.
+void ParametersPage::keepTemplateState(int viewIndex, const ParameterTemplate &read)
+{
+    ViewState &view = views[viewIndex];
+    view.templateValues = read.values;
+    view.templateHeads.clear();
+    for (int record = 1; record < read.texts.size(); record += 2)
+        view.templateHeads << read.texts[record];
+    view.fieldTexts.clear();
+}
+
+void ParametersPage::openParameterFile(int viewIndex)
+{
+    if (views[viewIndex].templatePath.isEmpty())
+        return;
+    const bool english = context.englishMode;
+    const QString path = Prompts::current()->openFileName(
+            context.window,
+            english ? QStringLiteral("Open a parameter file") : QStringLiteral("打开参数文件"),
+            lastOpenFolder,
+            english ? QStringLiteral("Parameter files (*.gcode);;All files (*)")
+                    : QStringLiteral("参数文件 (*.gcode);;所有文件 (*)"));
+    if (path.isEmpty())
+        return;
+    lastOpenFolder = QFileInfo(path).absolutePath();
+    openParameterFile(viewIndex, path);
+}
+
+// The file is matched against the template read again, so earlier edits do
+// not mix in; the file itself is only read.
+void ParametersPage::openParameterFile(int viewIndex, const QString &path)
+{
+    ViewState &view = views[viewIndex];
+    const bool english = context.englishMode;
+    const QString title = english ? QStringLiteral("Open a parameter file")
+                                  : QStringLiteral("打开参数文件");
+    const QString fileName = QFileInfo(path).fileName();
+    DecodedText file;
+    if (!TextCodec::readFile(path, &file)) {
+        QFile reason(path);
+        if (reason.open(QIODevice::ReadOnly))
+            reason.readAll();
+        Prompts::current()->message(context.window, QMessageBox::Warning, title,
+                                    ImportSummary::readFailure(fileName, reason.errorString(),
+                                                               english),
+                                    QMessageBox::Ok);
+        return;
+    }
+    ParameterTemplate fresh;
+    if (TemplateReader::readFile(view.templatePath, &fresh)
+        == TemplateReader::ReadStatus::CannotOpen) {
+        context.warnCannotOpen(view.templatePath);
+        return;
+    }
+    const ParameterImport::Result result = ParameterImport::apply(fresh, file.text);
+    if (result.hasParameterLines) {
+        view.texts = result.applied.texts;
+        view.values = result.applied.values;
+        view.flags = result.applied.flags;
+        view.codec = fresh.codec;
+        keepTemplateState(viewIndex, fresh);
+        view.fieldTexts = result.applied.values;
+        for (int record : result.missingRecords)
+            view.fieldTexts[record].clear();
+        view.edited = true;
+        view.unexported = true;
+        showLists(viewIndex);
+    }
+    widgets.statusBar->showMessage(ImportSummary::statusLine(result, fileName, english), 10000);
+    Prompts::current()->message(context.window, QMessageBox::Information, title,
+                                ImportSummary::text(result, fresh, fileName, english),
+                                QMessageBox::Ok);
+}
+
+void ParametersPage::restoreTemplate(int viewIndex)
+{
+    ViewState &view = views[viewIndex];
+    if (view.templatePath.isEmpty() || (view.edited && !restoreConfirmed(viewIndex)))
+        return;
+    readTemplate(viewIndex, view.templatePath);
+    view.edited = false;
+    view.unexported = false;
+    showLists(viewIndex);
+}
+
+bool ParametersPage::restoreConfirmed(int viewIndex)
+{
+    const bool english = context.englishMode;
+    const QString tab = widgets.tabs->tabText(viewIndex);
+    const QString text = english
+            ? QStringLiteral("Give up the changes in %1 and restore the template's values?")
+            : QStringLiteral("放弃 %1 中的修改，恢复模板的值吗？");
+    return Prompts::current()->message(
+                   context.window, QMessageBox::Question,
+                   english ? QStringLiteral("Restore template values")
+                           : QStringLiteral("恢复模板值"),
+                   text.arg(tab), QMessageBox::Discard | QMessageBox::Cancel,
+                   QMessageBox::Cancel)
+           == QMessageBox::Discard;
 }
 
 // An empty field keeps the stored value; a line break would split the
@@ -238,6 +390,8 @@ void ParametersPage::forgetLists(int viewIndex)
     view.texts.clear();
     view.values.clear();
     view.flags.clear();
+    view.templatePath.clear();
+    keepTemplateState(viewIndex, ParameterTemplate());
     showLists(viewIndex);
 }
 

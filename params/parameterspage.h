@@ -9,10 +9,12 @@
 #include <array>
 
 #include "pagecontext.h"
+#include "templatereader.h"
 
 class DataObject;
 class QPushButton;
 class QQuickWidget;
+class QRect;
 class QScrollArea;
 class QStatusBar;
 class QTabWidget;
@@ -60,6 +62,15 @@ public:
         bool unexported = false;
         // The text of the last export.
         QString exportText;
+        // Where the lists were read from, and the template's own values and
+        // states: the page marks what differs from them.
+        QString templatePath;
+        QStringList templateValues;
+        QStringList templateHeads;
+        // Texts the fields start with instead of their placeholder.
+        QStringList fieldTexts;
+        QPushButton *openButton = nullptr;
+        QPushButton *restoreButton = nullptr;
     };
 
     ParametersPage(const ParametersWidgets &widgets, const PageContext &context);
@@ -80,6 +91,13 @@ public:
     // True when no edit would be lost unwritten, or the user lets them go.
     bool discardEditsConfirmed();
 
+    // Takes the values and states of a parameter file into a view.
+    void openParameterFile(int view);
+    void openParameterFile(int view, const QString &path);
+    // Reads the view's template again, after asking when there are edits.
+    void restoreTemplate(int view);
+    void placeImportButtons(const QRect &openButton, const QRect &restoreButton);
+
 private:
     void showViews(const BoardInfo &board);
     void showLists(int view);
@@ -87,6 +105,11 @@ private:
     void refuseEmptyExport();
     QString askExportPath(int view);
     bool replaceConfirmed(const QString &path);
+    void createImportButtons();
+    void keepTemplateState(int view, const ParameterTemplate &read);
+    bool restoreConfirmed(int view);
+
+    QString lastOpenFolder;
 
     ParametersWidgets widgets;
     PageContext context;

@@ -18,6 +18,9 @@ Rectangle {
     readonly property int smallestPixelSize: 12
     // More than a screenful of text, less than would make the tip slow.
     readonly property int tipCharacters: 4000
+    // Marks a value or box that differs from the template; darker than the
+    // red of a refused text, so the two never read alike.
+    readonly property color changedColour: "#b35c00"
 
     // A comment block shows as one row: its lines side by side, without the
     // line end that closes it. No glyph at the smallest size is narrower than
@@ -132,20 +135,27 @@ Rectangle {
                 property string stored: modelData.data
                 // The text holds a line break and was not taken.
                 property bool refused: false
+                // Differs from the template's value, which the tip shows.
+                property bool changed: typeof templateValues !== "undefined"
+                                       && modelData.index < templateValues.length
+                                       && stored !== templateValues[modelData.index]
+                property string templateTip: changed ? templateValues[modelData.index] : ""
 
                 textColor: "black"
                 font.bold: true
                 font.pixelSize: 20
                 implicitWidth: 300
                 implicitHeight: 25
-                text: ""
+                // Values taken from an opened file show as typed ones.
+                text: typeof fieldTexts !== "undefined" && modelData.index < fieldTexts.length
+                      ? fieldTexts[modelData.index] : ""
                 placeholderText: stored
                 style: TextFieldStyle {
                     padding.top: 0
                     padding.bottom: 0
                     background: Rectangle {
                         color: "white"
-                        border.color: field.refused ? "red" : "skyblue"
+                        border.color: field.refused ? "red" : field.changed ? page.changedColour : "skyblue"
                         border.width: 2
                         radius: 5
                     }
@@ -160,6 +170,14 @@ Rectangle {
                     valueColumn.dataFormQml(modelData.index, value)
                     if (value !== "")
                         stored = value
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: field.changed
+                    onEntered: page.showTip(field, field.templateTip)
+                    onExited: page.hideTip(field)
                 }
             }
         }
@@ -187,6 +205,13 @@ Rectangle {
             spacing: 95
             model: typeof TF === "undefined" ? [] : TF.getmylist()
             delegate: CheckBox {
+                id: box
+                // Differs from the template's state; the tip shows its head.
+                property bool changed: visible && typeof templateHeads !== "undefined"
+                                       && modelData.index < templateHeads.length
+                                       && checked !== (templateHeads[modelData.index].charAt(0) !== ";")
+                property string templateTip: changed ? templateHeads[modelData.index] : ""
+
                 visible: modelData.data === "true"
                 checked: modelData.data !== "true" || switchColumn.headActive(modelData.index)
                 style: CheckBoxStyle {
@@ -194,11 +219,19 @@ Rectangle {
                         implicitWidth: 25
                         implicitHeight: 25
                         border.width: 2
-                        border.color: "skyblue"
+                        border.color: box.changed ? page.changedColour : "skyblue"
                         radius: 4
                     }
                 }
                 onClicked: switchColumn.dataFormQ(modelData.index, checked ? 1 : -1)
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: box.changed
+                    onEntered: page.showTip(box, box.templateTip)
+                    onExited: page.hideTip(box)
+                }
             }
         }
     }

@@ -48,6 +48,9 @@ public:
     QStringList &paramValues2() { return view(1).values; }
     QStringList &paramFlags1() { return view(0).flags; }
     QStringList &paramFlags2() { return view(1).flags; }
+    // View 0 is the first tab.
+    ParametersPage::ViewState &parameterView(int index) const { return view(index); }
+    ParametersPage &parametersPage() const { return *w.parametersPage; }
 
 private:
     ParametersPage::ViewState &view(int index) const { return w.parametersPage->views[index]; }

@@ -35,10 +35,10 @@ struct PromptCall
     QString title;   // message title or dialog caption
     QString text;    // message text
     QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString dir;     // file dialog start directory
     QString filter;  // file dialog filter
     QString defaultSuffix; // save dialog
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // message box
 };
 
 // Answers every prompt without a person and records what was asked. Installed
