@@ -95,11 +95,21 @@ struct Placement
 };
 
 // Children of the parameters page; each rectangle serves both tabs.
+// The search field and its match count, top right of the tabs beside the
+// tab bar.
+struct SearchPlacement
+{
+    QRect field;
+    QRect count;
+};
+SearchPlacement parameterSearch(int centralWidth);
+
 struct ParameterPage
 {
     QRect scrollAreas;
     QRect saveButtons;
     QRect hints;
+    SearchPlacement search;
 };
 
 struct WindowLayout

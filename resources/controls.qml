@@ -132,6 +132,10 @@ Rectangle {
                 property string stored: modelData.data
                 // The text holds a line break and was not taken.
                 property bool refused: false
+                // Why the stored value is not valid, in the window's language.
+                readonly property string problem: typeof problems === "undefined"
+                                                  ? "" : (problems[modelData.index] || "")
+                readonly property color borderColor: refused || problem !== "" ? "red" : "skyblue"
 
                 textColor: "black"
                 font.bold: true
@@ -145,10 +149,17 @@ Rectangle {
                     padding.bottom: 0
                     background: Rectangle {
                         color: "white"
-                        border.color: field.refused ? "red" : "skyblue"
+                        border.color: field.borderColor
                         border.width: 2
                         radius: 5
                     }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: field.problem !== ""
+                    onEntered: page.showTip(field, field.problem)
+                    onExited: page.hideTip(field)
                 }
                 onEditingFinished: {
                     console.log(modelData.index)
@@ -201,6 +212,19 @@ Rectangle {
                 onClicked: switchColumn.dataFormQ(modelData.index, checked ? 1 : -1)
             }
         }
+    }
+
+    // The record the search found: its comment and head rows.
+    Rectangle {
+        objectName: "searchMark"
+        visible: false
+        x: nameColumn.x - 6
+        width: page.rowWidth + 12
+        height: 95
+        color: "transparent"
+        border.color: "limegreen"
+        border.width: 3
+        radius: 5
     }
 
     // The whole of a cut-off line, under its row while the mouse is on it.
