@@ -4,6 +4,7 @@
 // Driven through the real window, its real views, line edit and keys.
 
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QQmlContext>
 #include <QScrollBar>
@@ -73,6 +74,8 @@ private slots:
     void searchWalksTheMatches_data();
     void searchWalksTheMatches();
     void languageSwitchKeepsEditsOfBothViews();
+    void realBoxShowsTheButtonTexts_data();
+    void realBoxShowsTheButtonTexts();
 
 private:
     bool start(bool english);
@@ -360,6 +363,48 @@ void ParameterCheckTest::languageSwitchKeepsEditsOfBothViews()
         QVERIFY2(file.contains(view == 1 ? ";X travel" : ";Delta radius"), qPrintable(file));
         QCOMPARE(parameterLines(file), view == 1 ? before1 : before2);
     }
+}
+
+void ParameterCheckTest::realBoxShowsTheButtonTexts_data()
+{
+    QTest::addColumn<QString>("pressed"); // empty: Escape
+    QTest::addColumn<int>("expected");
+    QTest::newRow("export anyway") << "仍然导出" << int(QMessageBox::Yes);
+    QTest::newRow("cancel") << "取消" << int(QMessageBox::Cancel);
+    QTest::newRow("escape") << QString() << int(QMessageBox::Cancel);
+}
+
+// The real message box behind the seam: the caller's texts on its buttons,
+// and the pressed one comes back as its standard button.
+void ParameterCheckTest::realBoxShowsTheButtonTexts()
+{
+    QFETCH(QString, pressed);
+    QFETCH(int, expected);
+    QStringList shown;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons())
+            shown << button->text();
+        if (pressed.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == pressed)
+                button->click();
+        }
+    });
+    Prompts real;
+    const QMessageBox::StandardButton answer = real.labelledMessage(
+        window.get(), QMessageBox::Warning, "保存", "以下参数值无效",
+        {{QMessageBox::Yes, "仍然导出"}, {QMessageBox::Cancel, "取消"}});
+    QCOMPARE(int(answer), expected);
+    shown.sort();
+    QStringList both{"仍然导出", "取消"};
+    both.sort();
+    QCOMPARE(shown, both);
 }
 
 VORLA_TEST_MAIN(ParameterCheckTest)
