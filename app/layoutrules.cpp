@@ -50,6 +50,17 @@ QVector<Placement> frame(int w, int h)
     };
 }
 
+} // namespace
+
+// The tabs are as wide as the scroll areas.
+SearchPlacement parameterSearch(int centralWidth)
+{
+    const int right = centralWidth - 160;
+    return {{right - 300, 0, 200, 24}, {right - 95, 0, 90, 24}};
+}
+
+namespace {
+
 QRect webView(int w, int h, const Page &page, int centralTop)
 {
     if (!page.web)
@@ -105,6 +116,7 @@ ParameterPage parameterPage(int w, int h, bool englishMode)
 {
     ParameterPage page;
     page.scrollAreas = {0, 0, w - 160, h - 220};
+    page.search = parameterSearch(w);
     if (englishMode) {
         page.saveButtons = {w - 240, h - 210, 37, 37};
         page.hints = {0, h - 220, w - 220, 65};

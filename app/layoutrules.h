@@ -95,6 +95,15 @@ struct Placement
 };
 
 // Children of the parameters page; each rectangle serves both tabs.
+// The search field and its match count, top right of the tabs beside the
+// tab bar.
+struct SearchPlacement
+{
+    QRect field;
+    QRect count;
+};
+SearchPlacement parameterSearch(int centralWidth);
+
 struct ParameterPage
 {
     QRect scrollAreas;
@@ -103,6 +112,7 @@ struct ParameterPage
     // Beside the arrow, and where no hint text runs.
     QRect openButtons;
     QRect restoreButtons;
+    SearchPlacement search;
 };
 
 struct WindowLayout

@@ -214,12 +214,7 @@ void MainWindow::toChinese() { switchLanguage(false); }
 // them.
 void MainWindow::switchLanguage(bool english)
 {
-    // The page's lists were read in the other language.
-    if (english != englishMode) {
-        if (!parametersPage->discardEditsConfirmed())
-            return;
-        parametersPage->dropEdits();
-    }
+    const bool switching = english != englishMode;
     englishMode = english;
     dataDir = appDir + DataTree::languageRoot(english);
     collapse({ui->textBrowser_2, ui->pushButton_15});
@@ -231,6 +226,9 @@ void MainWindow::switchLanguage(bool english)
     setWindowTitle(windowTitles[english]);
     resetSidePanel();
     updateGetButtonImages();
+    // The page's lists were read in the other language.
+    if (switching)
+        parametersPage->carryEditsToLanguage();
 }
 
 void MainWindow::updateGetButtonImages()
@@ -276,6 +274,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         parametersPage->placeImportButtons(parameters->openButtons, parameters->restoreButtons);
         ui->textBrowser_6->setGeometry(parameters->hints);
         ui->textBrowser_7->setGeometry(parameters->hints);
+        parametersPage->placeSearch();
     }
     selectorPanel->setGeometry(layout.selectorPanel);
     webView->setGeometry(layout.webView);

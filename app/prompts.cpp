@@ -1,6 +1,7 @@
 #include "prompts.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 #include <QUrl>
 
 #include "removabledrives.h"
@@ -63,6 +64,16 @@ QMessageBox::StandardButton Prompts::message(QWidget *parent, QMessageBox::Icon 
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QMessageBox::StandardButton Prompts::labelledMessage(QWidget *parent, QMessageBox::Icon icon,
+                                                     const QString &title, const QString &text,
+                                                     const LabelledButtons &buttons)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    for (const auto &button : buttons)
+        box.addButton(button.first)->setText(button.second);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -1,7 +1,9 @@
 #ifndef PROMPTS_H
 #define PROMPTS_H
 
+#include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QString>
 
 class QWidget;
@@ -20,6 +22,11 @@ public:
     message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
             QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // The same with buttons of the caller's texts (in the window's language).
+    using LabelledButtons = QList<QPair<QMessageBox::StandardButton, QString>>;
+    virtual QMessageBox::StandardButton labelledMessage(QWidget *parent, QMessageBox::Icon icon,
+                                                        const QString &title, const QString &text,
+                                                        const LabelledButtons &buttons);
     // Empty when the user cancelled. The file dialogs list the mounted
     // removable drives in their side bar.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,

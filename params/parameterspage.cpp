@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QQmlContext>
@@ -26,12 +28,14 @@
 #include "layoutrules.h"
 #include "parameterimport.h"
 #include "parameterfile.h"
+#include "parametersearch.h"
 #include "prompts.h"
 #include "removabledrives.h"
 #include "safefile.h"
 #include "stylesheets.h"
 #include "templatereader.h"
 #include "textcodec.h"
+#include "valuecheck.h"
 
 namespace {
 
@@ -79,6 +83,21 @@ bool containsLineBreak(const QString &value)
 
 // Height of one record (comment row and head row) on the page.
 const int recordPitch = 120;
+// From the top of the comment row to the bottom of the head row.
+const int recordHeight = 85;
+
+// A comment block on one line, without its semicolons.
+QString commentLine(const QString &block)
+{
+    QStringList lines;
+    for (QString line : block.split(QLatin1Char('\n'))) {
+        while (line.startsWith(QLatin1Char(';')))
+            line.remove(0, 1);
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    return lines.join(QLatin1Char(' '));
+}
 
 // One wheel notch moves three records, whatever the desktop's lines per
 // notch. Fresh lists start at the top of the page; edited ones keep their
@@ -106,6 +125,7 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
     for (const ParameterViewWidgets &view : widgets.views)
         view.view->setSource(QUrl("qrc:/controls.qml"));
     createImportButtons();
+    createSearch();
 }
 
 // Each tab's open button beside its arrow and its restore button; Ctrl+O
@@ -140,6 +160,41 @@ void ParametersPage::placeImportButtons(const QRect &openButton, const QRect &re
     }
 }
 
+void ParametersPage::createSearch()
+{
+    searchField = new QLineEdit(widgets.tabs);
+    searchField->setObjectName("parameterSearch");
+    searchField->setClearButtonEnabled(true);
+    searchCount = new QLabel(widgets.tabs);
+    searchCount->setObjectName("parameterSearchCount");
+    QObject::connect(searchField, &QLineEdit::textChanged, searchField, [this] { search(); });
+    QObject::connect(searchField, &QLineEdit::returnPressed, searchField, [this] { nextMatch(); });
+    // Only while the page shows: a collapsed page keeps its widgets visible.
+    const auto pageShows = [this] { return !LayoutRules::collapsed(widgets.tabs->geometry()); };
+    auto *find = new QShortcut(QKeySequence::Find, context.window);
+    QObject::connect(find, &QShortcut::activated, searchField, [this, pageShows] {
+        if (pageShows()) {
+            searchField->setFocus(Qt::ShortcutFocusReason);
+            searchField->selectAll();
+        }
+    });
+    auto *next = new QShortcut(QKeySequence(Qt::Key_F3), context.window);
+    QObject::connect(next, &QShortcut::activated, searchField, [this, pageShows] {
+        if (pageShows())
+            nextMatch();
+    });
+}
+
+void ParametersPage::placeSearch()
+{
+    const LayoutRules::SearchPlacement placement =
+        LayoutRules::parameterSearch(context.centralWidth);
+    searchField->setGeometry(placement.field);
+    searchCount->setGeometry(placement.count);
+    searchField->raise();
+    searchCount->raise();
+}
+
 void ParametersPage::readTemplate(int viewIndex, const QString &path)
 {
     ViewState &view = views[viewIndex];
@@ -164,6 +219,9 @@ void ParametersPage::open()
     // The page ends at the status bar; its lower children keep their
     // distances to that edge.
     const QString hint = english ? englishHint : chineseHint;
+    searchField->setPlaceholderText(english ? QStringLiteral("Find a parameter")
+                                            : QStringLiteral("查找参数"));
+    placeSearch();
     const int hintY = english ? H - 220 : H - 200;
     const int arrowX = english ? W - 220 : 200;
     for (const ParameterViewWidgets &view : widgets.views) {
@@ -223,6 +281,7 @@ void ParametersPage::showViews(const BoardInfo &board)
     }
     showLists(0);
     first.view->setMinimumHeight(board.firstViewHeight);
+    search();
 }
 
 // Setting the properties again, even to the same objects, makes the page
@@ -239,6 +298,7 @@ void ParametersPage::showLists(int viewIndex)
     qml->setContextProperty("templateValues", TextCodec::forDisplay(view.templateValues));
     qml->setContextProperty("templateHeads", TextCodec::forDisplay(view.templateHeads));
     qml->setContextProperty("fieldTexts", TextCodec::forDisplay(view.fieldTexts));
+    showProblems(viewIndex);
 }
 
 // What the page compares the view's values and states with.
@@ -342,6 +402,54 @@ bool ParametersPage::restoreConfirmed(int viewIndex)
            == QMessageBox::Discard;
 }
 
+QStringList ParametersPage::problemsOf(int viewIndex) const
+{
+    const ViewState &view = views[viewIndex];
+    const QStringList &values = view.valuesModel->mylist;
+    QStringList problems;
+    for (int k = 0; k < values.size() && 2 * k + 1 < view.texts.size(); ++k) {
+        const ValueCheck::Verdict verdict =
+            ValueCheck::check(view.texts.at(2 * k), view.texts.at(2 * k + 1), values.at(k));
+        problems << (verdict.valid ? QString()
+                                   : context.englishMode ? verdict.english : verdict.chinese);
+    }
+    return problems;
+}
+
+void ParametersPage::showProblems(int viewIndex)
+{
+    widgets.views[viewIndex].view->rootContext()->setContextProperty(
+        "problems", QVariant::fromValue(problemsOf(viewIndex)));
+}
+
+// The board would refuse or misread such values; the user may still know
+// better.
+bool ParametersPage::invalidExportConfirmed(int viewIndex)
+{
+    const ViewState &view = views[viewIndex];
+    const QStringList problems = problemsOf(viewIndex);
+    QStringList listed;
+    for (int k = 0; k < problems.size(); ++k) {
+        if (!problems.at(k).isEmpty())
+            listed << QStringLiteral("%1: %2 (%3)").arg(commentLine(view.texts.at(2 * k)),
+                                                         view.valuesModel->mylist.at(k),
+                                                         problems.at(k));
+    }
+    if (listed.isEmpty())
+        return true;
+    const bool english = context.englishMode;
+    const QString text = english ? QStringLiteral("These values are not valid:\n%1\n\nExport anyway?")
+                                 : QStringLiteral("以下参数值无效：\n%1\n\n仍然导出吗？");
+    return Prompts::current()->labelledMessage(
+               context.window, QMessageBox::Warning,
+               english ? QStringLiteral("Save") : QStringLiteral("保存"),
+               text.arg(listed.join(QLatin1Char('\n'))),
+               {{QMessageBox::Yes, english ? QStringLiteral("Export anyway")
+                                           : QStringLiteral("仍然导出")},
+                {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}})
+           == QMessageBox::Yes;
+}
+
 // An empty field keeps the stored value; a line break would split the
 // parameter line in the file. The model feeds the export, the list a later
 // opening of the page.
@@ -358,6 +466,7 @@ void ParametersPage::storeValue(int viewIndex, int index, const QString &data)
     if (index < view.values.size())
         view.values[index] = data;
     view.edited = true;
+    showProblems(viewIndex);
 }
 
 // Sets, never toggles: a box and its head that disagree must not lose the
@@ -433,6 +542,7 @@ void ParametersPage::tabChanged(int index)
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabsSwitched);
     if (index != 1)
         widgets.secondTab->setStyleSheet(StyleSheets::secondParameterTab);
+    search();
 }
 
 void ParametersPage::exportParameters(int viewIndex)
@@ -442,6 +552,8 @@ void ParametersPage::exportParameters(int viewIndex)
         refuseEmptyExport();
         return;
     }
+    if (!invalidExportConfirmed(viewIndex))
+        return;
     const QString path = askExportPath(viewIndex);
     if (path.isEmpty())
         return;
@@ -516,4 +628,116 @@ bool ParametersPage::replaceConfirmed(const QString &path)
                english ? QStringLiteral("Save") : QStringLiteral("保存"),
                text.arg(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+// Lines that find no record, or a record of another head, keep the old
+// language's value nowhere: the user is told which.
+void ParametersPage::carryEditsToLanguage()
+{
+    const BoardInfo *board = context.board();
+    if (!board)
+        return;
+    QStringList notCarried;
+    for (int viewIndex = 0; viewIndex < 2; ++viewIndex) {
+        ViewState &view = views[viewIndex];
+        const QString name = viewIndex == 0 ? board->firstTemplate : board->secondTemplate;
+        if (!view.edited || name.isEmpty())
+            continue;
+        const QString path = context.dataDir + board->templatePath(name);
+        ParameterTemplate other;
+        if (TemplateReader::readFile(path, &other) != TemplateReader::ReadStatus::Read) {
+            notCarried << QDir::toNativeSeparators(path);
+            continue;
+        }
+        // A head without a command word writes no line the other template
+        // could take.
+        for (int k = 1; k < view.texts.size(); k += 2) {
+            const QString head = view.texts.at(k);
+            if (ParameterImport::commandWord(isCommentedOut(head) ? head.mid(1) : head).isEmpty())
+                notCarried << head;
+        }
+        const ParameterImport::Result carried =
+            ParameterImport::carryEdits(view.texts, view.values, other);
+        view.texts = carried.applied.texts;
+        view.values = carried.applied.values;
+        view.flags = carried.applied.flags;
+        view.codec = carried.applied.codec;
+        notCarried << carried.unknownLines << carried.otherHeadLines;
+    }
+    if (notCarried.isEmpty())
+        return;
+    const QString text = context.englishMode
+                             ? QStringLiteral("Not carried over to this language: %1")
+                             : QStringLiteral("未能带到此语言的参数：%1");
+    widgets.statusBar->showMessage(text.arg(notCarried.join(QStringLiteral("; "))));
+}
+
+// Search ---------------------------------------------------------------------
+
+int ParametersPage::currentView() const
+{
+    return widgets.tabs->currentIndex() == 1 ? 1 : 0;
+}
+
+void ParametersPage::search()
+{
+    matches = ParameterSearch::matches(views[currentView()].texts, searchField->text());
+    currentMatch = matches.isEmpty() ? -1 : 0;
+    showMatch();
+}
+
+void ParametersPage::nextMatch()
+{
+    if (matches.isEmpty())
+        return;
+    currentMatch = (currentMatch + 1) % matches.size();
+    showMatch();
+}
+
+void ParametersPage::showMatch()
+{
+    for (int viewIndex = 0; viewIndex < 2; ++viewIndex)
+        markRecord(viewIndex, -1);
+    if (searchField->text().isEmpty()) {
+        searchCount->clear();
+        return;
+    }
+    if (matches.isEmpty()) {
+        searchCount->setText(context.englishMode ? QStringLiteral("no match")
+                                                 : QStringLiteral("无匹配"));
+        return;
+    }
+    searchCount->setText(QStringLiteral("%1 / %2").arg(currentMatch + 1).arg(matches.size()));
+    markRecord(currentView(), matches.at(currentMatch));
+}
+
+// Frames the record and scrolls it into sight; -1 takes the frame away.
+void ParametersPage::markRecord(int viewIndex, int record)
+{
+    const ParameterViewWidgets &view = widgets.views[viewIndex];
+    QQuickItem *root = view.view->rootObject();
+    QQuickItem *mark = root ? root->findChild<QQuickItem *>("searchMark") : nullptr;
+    if (!mark)
+        return;
+    QQuickItem *row = record < 0 ? nullptr : nameRow(viewIndex, 2 * record);
+    mark->setVisible(row != nullptr);
+    if (!row)
+        return;
+    const int y = qRound(row->mapToItem(root, QPointF(0, 0)).y());
+    mark->setY(y - 5);
+    const int inArea = view.view->mapTo(view.scrollArea->widget(), QPoint(0, y)).y();
+    view.scrollArea->ensureVisible(0, inArea + recordHeight / 2, 0, recordHeight / 2 + 10);
+}
+
+// The delegate of a names row, when the list has made it.
+QQuickItem *ParametersPage::nameRow(int viewIndex, int row) const
+{
+    QQuickItem *root = widgets.views[viewIndex].view->rootObject();
+    QQuickItem *column = root ? root->findChild<QQuickItem *>("myQmlA") : nullptr;
+    if (!column || column->childItems().isEmpty())
+        return nullptr;
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(column->childItems().first(), "itemAtIndex",
+                              Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+    return item;
 }

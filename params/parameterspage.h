@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,9 @@
 #include "templatereader.h"
 
 class DataObject;
+class QLabel;
+class QLineEdit;
+class QQuickItem;
 class QPushButton;
 class QQuickWidget;
 class QRect;
@@ -90,6 +94,11 @@ public:
     void finishTyping();
     // True when no edit would be lost unwritten, or the user lets them go.
     bool discardEditsConfirmed();
+    // After a language switch: the edited views take the new language's
+    // templates with the user's values and states.
+    void carryEditsToLanguage();
+    // Beside the tab bar, top right.
+    void placeSearch();
 
     // Takes the values and states of a parameter file into a view.
     void openParameterFile(int view);
@@ -111,9 +120,26 @@ private:
 
     QString lastOpenFolder;
 
+    // Per record the reason its value is not valid, empty when it is.
+    QStringList problemsOf(int view) const;
+    void showProblems(int view);
+    bool invalidExportConfirmed(int view);
+
+    void createSearch();
+    int currentView() const;
+    void search();
+    void nextMatch();
+    void showMatch();
+    void markRecord(int view, int record);
+    QQuickItem *nameRow(int view, int row) const;
+
     ParametersWidgets widgets;
     PageContext context;
     std::array<ViewState, 2> views;
+    QLineEdit *searchField;
+    QLabel *searchCount;
+    QList<int> matches; // records of the current view
+    int currentMatch = -1;
 
     friend class MainWindowProbe;
 };

@@ -140,6 +140,11 @@ Rectangle {
                                        && modelData.index < templateValues.length
                                        && stored !== templateValues[modelData.index]
                 property string templateTip: changed ? templateValues[modelData.index] : ""
+                // Why the stored value is not valid, in the window's language.
+                readonly property string problem: typeof problems === "undefined"
+                                                  ? "" : (problems[modelData.index] || "")
+                // Red for a value that cannot be written wins over the change mark.
+                readonly property color borderColor: refused || problem !== "" ? "red" : changed ? page.changedColour : "skyblue"
 
                 textColor: "black"
                 font.bold: true
@@ -155,10 +160,18 @@ Rectangle {
                     padding.bottom: 0
                     background: Rectangle {
                         color: "white"
-                        border.color: field.refused ? "red" : field.changed ? page.changedColour : "skyblue"
+                        border.color: field.borderColor
                         border.width: 2
                         radius: 5
                     }
+                }
+                // The tip says why a value is invalid, else the template's value.
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: field.problem !== "" || field.changed
+                    onEntered: page.showTip(field, field.problem !== "" ? field.problem : field.templateTip)
+                    onExited: page.hideTip(field)
                 }
                 onEditingFinished: {
                     console.log(modelData.index)
@@ -170,14 +183,6 @@ Rectangle {
                     valueColumn.dataFormQml(modelData.index, value)
                     if (value !== "")
                         stored = value
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    hoverEnabled: field.changed
-                    onEntered: page.showTip(field, field.templateTip)
-                    onExited: page.hideTip(field)
                 }
             }
         }
@@ -234,6 +239,19 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The record the search found: its comment and head rows.
+    Rectangle {
+        objectName: "searchMark"
+        visible: false
+        x: nameColumn.x - 6
+        width: page.rowWidth + 12
+        height: 95
+        color: "transparent"
+        border.color: "limegreen"
+        border.width: 3
+        radius: 5
     }
 
     // The whole of a cut-off line, under its row while the mouse is on it.

@@ -413,7 +413,7 @@ void JourneysTest::edit(int view, QList<ExportOracle::Record> *records)
     const int last = records->size() - 1;
     const int optional = ExportOracle::firstOptional(*records);
     QVERIFY2(last > 2 && optional > 0, "the template has too few records");
-    const QString first = view == 1 ? "1" : "250.5";
+    const QString first = view == 1 ? "1" : "4";
     QVERIFY(page->type(view, 0, first));
     (*records)[0].value = first.toLatin1();
     QVERIFY(page->type(view, last, "7"));

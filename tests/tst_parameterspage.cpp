@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QQmlContext>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -427,12 +428,11 @@ void ParametersPageTest::languageSwitchReadsTheNewFolder_data()
     QTest::addColumn<bool>("edit");
     QTest::addColumn<bool>("exported");
     QTest::newRow("not edited") << false << false;
-    QTest::newRow("first view edited, discarded") << true << false;
+    QTest::newRow("first view edited") << true << false;
     QTest::newRow("first view edited and exported") << true << true;
 }
 
-// The lists follow the language; edits no export has written are only
-// given up once the user agrees.
+// The lists follow the language without a question; edits stay edits.
 void ParametersPageTest::languageSwitchReadsTheNewFolder()
 {
     QFETCH(bool, edit);
@@ -455,9 +455,13 @@ void ParametersPageTest::languageSwitchReadsTheNewFolder()
     page->openPage();
 
     MainWindowProbe &p = page->probe;
-    QCOMPARE(prompts->take().size(), edit && !exported ? 1 : 0);
+    QCOMPARE(prompts->take().size(), 0);
     QCOMPARE(p.selectedBoard(), 2);
-    QVERIFY(!p.edited1());
+    QCOMPARE(p.edited1(), edit);
+    // The fixture's heads have no command word, so the edit cannot follow.
+    QCOMPARE(p.ui()->statusBar->currentMessage().contains(
+                 "M chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode"),
+             edit);
     QCOMPARE(p.paramTexts1(), taggedTexts("english/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode"));
     QCOMPARE(p.paramTexts2(), taggedTexts("english/VorLaM/setting/Delta-Kossel.gcode"));
     QCOMPARE(p.ui()->tabWidget->tabText(0), QString("XYZ/HBOT/Ultimaker/CoreXY"));

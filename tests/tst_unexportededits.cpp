@@ -1,7 +1,8 @@
 // Edits on the parameters page that no export has written yet: choosing a
-// board, switching the language or closing the window first asks whether to
-// give them up, and Cancel leaves values, ticks, board and language as they
-// were. Driven through the real window, its real views and its close event.
+// board or closing the window first asks whether to give them up, and Cancel
+// leaves values, ticks, board and language as they were; switching the
+// language carries them over without a question. Driven through the real
+// window, its real views and its close event.
 
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -56,6 +57,8 @@ private slots:
     void cancelKeepsEverything();
     void discardGoesAhead_data();
     void discardGoesAhead();
+    void languageSwitchCarriesTheEdit_data();
+    void languageSwitchCarriesTheEdit();
     void noQuestionWhenNothingIsLost_data();
     void noQuestionWhenNothingIsLost();
     void closingHandsOverTheFieldBeingTyped();
@@ -180,8 +183,6 @@ void UnexportedEditsTest::actionTable()
     QTest::addColumn<QString>("action");
     QTest::newRow("typed, same board") << false << "typed" << "same board";
     QTest::newRow("ticked, other board") << false << "ticked" << "other board";
-    QTest::newRow("typed, language") << false << "typed" << "language";
-    QTest::newRow("ticked, language, English") << true << "ticked" << "language";
     QTest::newRow("typed, closing") << false << "typed" << "close";
     QTest::newRow("ticked, closing, English") << true << "ticked" << "close";
 }
@@ -266,6 +267,45 @@ void UnexportedEditsTest::discardGoesAhead()
     // Nothing is left to lose.
     QVERIFY(page->chooseBoard(2));
     QVERIFY(prompts->take().isEmpty());
+}
+
+void UnexportedEditsTest::languageSwitchCarriesTheEdit_data()
+{
+    QTest::addColumn<bool>("englishTexts");
+    QTest::addColumn<QString>("editKind");
+    QTest::newRow("typed") << false << "typed";
+    QTest::newRow("ticked, English") << true << "ticked";
+}
+
+// No question: the new language's lists come with the edit, which is still
+// unexported, so a board choice afterwards asks.
+void UnexportedEditsTest::languageSwitchCarriesTheEdit()
+{
+    QFETCH(bool, englishTexts);
+    QFETCH(QString, editKind);
+    QVERIFY(start(englishTexts));
+    QVERIFY(edit(editKind));
+    prompts->take();
+
+    QVERIFY(leave("language"));
+
+    QVERIFY(prompts->take().isEmpty());
+    page->openPage();
+    const int view = editKind == "typed" ? 1 : 2;
+    page->showTab(view);
+    if (editKind == "typed")
+        QTRY_COMPARE(page->row(1, "myQmlB", 0)->property("placeholderText").toString(),
+                     QString("7"));
+    else
+        QTRY_VERIFY(page->checked(2, 0));
+    prompts->messageAnswer = QMessageBox::Cancel;
+    QVERIFY(!leave("other board"));
+    QCOMPARE(prompts->take().size(), 1);
+    prompts->messageAnswer = QMessageBox::NoButton;
+    QVERIFY(exportView(view));
+    const QByteArray file = readFileBytes(outDir->filePath(QString("view%1.gcode").arg(view)));
+    QVERIFY2(file.contains(editKind == "typed" ? "\r\nM100 I7\r\n" : ";X\r\nM400 T3\r\n"),
+             file.constData());
 }
 
 void UnexportedEditsTest::noQuestionWhenNothingIsLost_data()

@@ -40,6 +40,8 @@ public:
     bool &englishMode() { return w.englishMode; }
     bool &edited1() { return view(0).edited; }
     bool &edited2() { return view(1).edited; }
+    bool &unexported1() { return view(0).unexported; }
+    bool &unexported2() { return view(1).unexported; }
     QString &exportText1() { return view(0).exportText; }
     QString &exportText2() { return view(1).exportText; }
     QStringList &paramTexts1() { return view(0).texts; }

@@ -41,6 +41,28 @@ QMessageBox::StandardButton RecordingPrompts::message(QWidget *, QMessageBox::Ic
     return QMessageBox::NoButton;
 }
 
+QMessageBox::StandardButton RecordingPrompts::labelledMessage(QWidget *, QMessageBox::Icon icon,
+                                                              const QString &title,
+                                                              const QString &text,
+                                                              const LabelledButtons &buttons)
+{
+    PromptCall call;
+    call.kind = PromptCall::Choice;
+    call.icon = icon;
+    call.title = title;
+    call.text = text;
+    for (const auto &button : buttons) {
+        call.buttons |= button.first;
+        call.buttonTexts << button.second;
+    }
+    calls.append(call);
+    if (whileOpen)
+        whileOpen(call);
+    if (choiceAnswer != QMessageBox::NoButton || buttons.isEmpty())
+        return choiceAnswer;
+    return buttons.first().first;
+}
+
 QString RecordingPrompts::openFileName(QWidget *, const QString &caption, const QString &dir,
                                        const QString &filter)
 {

@@ -29,7 +29,7 @@
 // One modal prompt the client asked for.
 struct PromptCall
 {
-    enum Kind { Message, OpenFile, SaveFile };
+    enum Kind { Message, Choice, OpenFile, SaveFile };
     Kind kind = Message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;   // message title or dialog caption
@@ -39,6 +39,7 @@ struct PromptCall
     QString dir;     // file dialog start directory
     QString filter;  // file dialog filter
     QString defaultSuffix; // save dialog
+    QStringList buttonTexts; // a message box with the caller's button texts
 };
 
 // Answers every prompt without a person and records what was asked. Installed
@@ -54,6 +55,10 @@ public:
     message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
             QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
+    // Recorded as a Choice with the texts in buttonTexts; choiceAnswer answers.
+    QMessageBox::StandardButton labelledMessage(QWidget *parent, QMessageBox::Icon icon,
+                                                const QString &title, const QString &text,
+                                                const LabelledButtons &buttons) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -66,6 +71,8 @@ public:
     QStringList fileAnswers;
     // NoButton answers a message box with its first button.
     QMessageBox::StandardButton messageAnswer = QMessageBox::NoButton;
+    // NoButton answers a choice with its first button.
+    QMessageBox::StandardButton choiceAnswer = QMessageBox::NoButton;
     // Runs while a prompt is open, e.g. to change files behind the dialog.
     std::function<void(const PromptCall &)> whileOpen;
 

@@ -1,0 +1,411 @@
+// The parameters page's own help for the user: values the board would not
+// take are marked and questioned before an export, a search field finds a
+// parameter by its comment or head, and a language switch keeps the edits.
+// Driven through the real window, its real views, line edit and keys.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QQmlContext>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "dataobject.h"
+#include "parameterfile.h"
+#include "parameterpagedriver.h"
+#include "testsupport.h"
+#include "valuecheck.h"
+
+namespace {
+
+// Records far enough apart that the third travel record lies below the
+// first screenful.
+QByteArray firstTemplate(bool english)
+{
+    QByteArray text = english ? ";X travel (mm, range 50 to 1000)\nM4001 S&200\n"
+                                ";Y travel\nM4002 S&200\n"
+                                ";Printer name, as text\nM4004 T&VorLa\n"
+                                ";Fan on start\n~M4005 I&1\n"
+                              : ";X轴行程（毫米，范围50～1000）\nM4001 S&200\n"
+                                ";Y轴行程\nM4002 S&200\n"
+                                ";打印机名称（文字）\nM4004 T&VorLa\n"
+                                ";开机风扇\n~M4005 I&1\n";
+    for (int k = 0; k < 30; ++k)
+        text += QByteArray(";") + (english ? "filler " : "填充 ") + QByteArray::number(k)
+                + "\nM" + QByteArray::number(4100 + k) + " I&1\n";
+    text += english ? ";Z travel\nM4003 S&200\n" : ";Z轴行程\nM4003 S&200\n";
+    return text;
+}
+
+// Its last value is not an integer already in the template.
+QByteArray secondTemplate(bool english)
+{
+    return english ? ";Delta radius\nM4200 S&100\n;Arm count\n~M4201 I&2.5\n"
+                   : ";三角半径\nM4200 S&100\n;臂数\n~M4201 I&2.5\n";
+}
+
+// Lines the board reads, switched on or off.
+QStringList parameterLines(const QString &file)
+{
+    QStringList lines;
+    for (const QString &line : file.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith('M') || line.startsWith(";M"))
+            lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+class ParameterCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void invalidValueIsMarkedAndQuestioned_data();
+    void invalidValueIsMarkedAndQuestioned();
+    void templateValueIsMarkedAtOnce();
+    void searchWalksTheMatches_data();
+    void searchWalksTheMatches();
+    void languageSwitchKeepsEditsOfBothViews();
+    void realBoxShowsTheButtonTexts_data();
+    void realBoxShowsTheButtonTexts();
+
+private:
+    bool start(bool english);
+    QLineEdit *searchField() const;
+    QString searchCount() const;
+    QQuickItem *searchMark() const;
+    // The top of the record's comment row in the scroll area's viewport.
+    int viewportY(int record) const;
+
+    std::unique_ptr<RecordingPrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ParameterPageDriver> page;
+    std::unique_ptr<QTemporaryDir> outDir;
+};
+
+void ParameterCheckTest::init()
+{
+    FixtureTree::clear();
+    for (bool english : {false, true}) {
+        const QString root = english ? "english" : "chinese";
+        FixtureTree::write(root + "/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", firstTemplate(english));
+        FixtureTree::write(root + "/VorLaM/setting/Delta-Kossel.gcode", secondTemplate(english));
+    }
+    prompts.reset(new RecordingPrompts);
+    window.reset(new MainWindow);
+    page.reset(new ParameterPageDriver(*window));
+    outDir.reset(new QTemporaryDir);
+}
+
+void ParameterCheckTest::cleanup()
+{
+    page.reset();
+    window.reset();
+    prompts.reset();
+    outDir.reset();
+}
+
+bool ParameterCheckTest::start(bool english)
+{
+    if (!page->showWindow() || (english && !page->chooseLanguage(true)) || !page->chooseBoard(2))
+        return false;
+    page->openPage();
+    return page->view(1)->status() == QQuickWidget::Ready
+           && page->view(2)->status() == QQuickWidget::Ready;
+}
+
+QLineEdit *ParameterCheckTest::searchField() const
+{
+    return page->probe.ui()->tabWidget->findChild<QLineEdit *>("parameterSearch");
+}
+
+QString ParameterCheckTest::searchCount() const
+{
+    auto *label = page->probe.ui()->tabWidget->findChild<QLabel *>("parameterSearchCount");
+    return label ? label->text() : "no label";
+}
+
+QQuickItem *ParameterCheckTest::searchMark() const
+{
+    return page->view(1)->rootObject()->findChild<QQuickItem *>("searchMark");
+}
+
+int ParameterCheckTest::viewportY(int record) const
+{
+    QQuickItem *row = page->row(1, "myQmlA", 2 * record);
+    if (!row)
+        return -1000000;
+    const int y = qRound(row->mapToItem(page->view(1)->rootObject(), QPointF(0, 0)).y());
+    return page->view(1)->mapTo(page->scrollArea(1)->viewport(), QPoint(0, y)).y();
+}
+
+void ParameterCheckTest::invalidValueIsMarkedAndQuestioned_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("letters, export anyway") << true << "abc" << false << int(QMessageBox::Yes);
+    QTest::newRow("letters, cancel") << true << "abc" << false << int(QMessageBox::Cancel);
+    QTest::newRow("below the range, Chinese, export anyway")
+        << false << "20" << false << int(QMessageBox::Yes);
+    QTest::newRow("below the range, Chinese, cancel")
+        << false << "20" << false << int(QMessageBox::Cancel);
+    QTest::newRow("inside the range") << true << "300.5" << true << int(QMessageBox::Cancel);
+}
+
+// Red border and the reason in the window's language on the field; the
+// export names the parameter and its value, and only "Export anyway" writes.
+void ParameterCheckTest::invalidValueIsMarkedAndQuestioned()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, typed);
+    QFETCH(bool, valid);
+    QFETCH(int, answer);
+    QVERIFY(start(english));
+    page->showTab(1);
+    QVERIFY(page->type(1, 0, typed));
+    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QVERIFY(field);
+
+    const QStringList texts = page->probe.paramTexts1();
+    const ValueCheck::Verdict verdict = ValueCheck::check(texts.at(0), texts.at(1), typed);
+    QCOMPARE(verdict.valid, valid);
+    const QString reason = valid ? QString() : english ? verdict.english : verdict.chinese;
+    QTRY_COMPARE(field->property("problem").toString(), reason);
+    QCOMPARE(field->property("borderColor").value<QColor>(),
+             valid ? QColor("skyblue") : QColor("red"));
+    if (!valid) {
+        QVERIFY(!reason.isEmpty());
+        const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
+        QTest::mouseMove(page->view(1)->quickWindow(), centre.toPoint());
+        QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
+        QTRY_VERIFY(tip->isVisible());
+        QCOMPARE(tip->property("text").toString(), reason);
+    }
+
+    prompts->take();
+    prompts->choiceAnswer = QMessageBox::StandardButton(answer);
+    const QString path = outDir->filePath("machine.gcode");
+    prompts->fileAnswers = QStringList{path};
+    page->clickArrow(1);
+
+    const QList<PromptCall> calls = prompts->take();
+    const bool written = valid || answer == QMessageBox::Yes;
+    QCOMPARE(calls.size(), valid ? 1 : written ? 2 : 1);
+    if (!valid) {
+        const PromptCall &question = calls.first();
+        QCOMPARE(question.kind, PromptCall::Choice);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        QCOMPARE(question.buttonTexts, english ? QStringList({"Export anyway", "Cancel"})
+                                               : QStringList({"仍然导出", "取消"}));
+        const QString comment = english ? "X travel (mm, range 50 to 1000)"
+                                        : "X轴行程（毫米，范围50～1000）";
+        QVERIFY2(question.text.contains(comment + ": " + typed), qPrintable(question.text));
+        QVERIFY2(question.text.contains(reason), qPrintable(question.text));
+        // The template's own invalid value is in the other view only.
+        QVERIFY2(!question.text.contains("2.5"), qPrintable(question.text));
+    }
+    if (written) {
+        QCOMPARE(calls.last().kind, PromptCall::SaveFile);
+        QVERIFY(readFileBytes(path).contains("\r\nM4001 S" + typed.toLatin1() + "\r\n"));
+        QVERIFY(!page->probe.unexported1());
+    } else {
+        QCOMPARE(QDir(outDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QVERIFY(page->probe.unexported1());
+    }
+}
+
+// A value the template brings is checked as a typed one.
+void ParameterCheckTest::templateValueIsMarkedAtOnce()
+{
+    QVERIFY(start(false));
+    page->showTab(2);
+    QQuickItem *field = page->row(2, "myQmlB", 1);
+    QVERIFY(field);
+    QTRY_COMPARE(field->property("borderColor").value<QColor>(), QColor("red"));
+    QVERIFY(!field->property("problem").toString().isEmpty());
+    QCOMPARE(page->row(2, "myQmlB", 0)->property("borderColor").value<QColor>(),
+             QColor("skyblue"));
+
+    prompts->take();
+    prompts->choiceAnswer = QMessageBox::Cancel;
+    page->clickArrow(2);
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 1);
+    QVERIFY2(calls.first().text.contains("臂数: 2.5"), qPrintable(calls.first().text));
+}
+
+void ParameterCheckTest::searchWalksTheMatches_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("noMatch");
+    QTest::newRow("English, other case") << true << "TRAVEL" << "no match";
+    QTest::newRow("Chinese") << false << "行程" << "无匹配";
+}
+
+// Ctrl+F, the query typed, Enter and F3 walk records 0, 1 and the last one
+// and wrap; each match is framed and scrolled into sight.
+void ParameterCheckTest::searchWalksTheMatches()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, query);
+    QFETCH(QString, noMatch);
+    QVERIFY(start(english));
+    page->showTab(1);
+    QLineEdit *field = searchField();
+    QVERIFY(field);
+    QVERIFY(field->isVisible());
+    QCOMPARE(field->placeholderText(), english ? QString("Find a parameter") : QString("查找参数"));
+    const QRect bar = page->probe.ui()->tabWidget->tabBar()->geometry();
+    QVERIFY(field->geometry().left() >= bar.right());
+    QVERIFY(field->geometry().right() < page->probe.ui()->tabWidget->width());
+
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(field->hasFocus());
+    typeText(field, query);
+
+    const int lastRecord = page->probe.paramTexts1().size() / 2 - 1;
+    const int viewportHeight = page->scrollArea(1)->viewport()->height();
+    QVERIFY(viewportY(lastRecord) > viewportHeight); // out of sight at first
+    // The scroll area takes the view's minimum height on its next layout.
+    QTRY_VERIFY(page->scrollArea(1)->verticalScrollBar()->maximum() > viewportY(lastRecord));
+    const QList<int> walk{0, 1, lastRecord, 0};
+    for (int step = 0; step < walk.size(); ++step) {
+        if (step == 1)
+            QTest::keyClick(field, Qt::Key_Return);
+        else if (step > 1)
+            QTest::keyClick(field, Qt::Key_F3);
+        const int record = walk.at(step);
+        QCOMPARE(searchCount(), QString("%1 / 3").arg(step % 3 + 1));
+        QVERIFY(searchMark()->isVisible());
+        const QQuickItem *row = page->row(1, "myQmlA", 2 * record);
+        QCOMPARE(searchMark()->y(),
+                 row->mapToItem(page->view(1)->rootObject(), QPointF(0, 0)).y() - 5);
+        const int top = viewportY(record);
+        QVERIFY2(top >= 0 && top + 85 <= viewportHeight,
+                 qPrintable(QString("record %1 at %2 of %3").arg(record).arg(top).arg(viewportHeight)));
+    }
+    QVERIFY(page->scrollArea(1)->verticalScrollBar()->value() < viewportHeight);
+
+    typeText(field, "zzz");
+    QCOMPARE(searchCount(), noMatch);
+    QVERIFY(!searchMark()->isVisible());
+    field->clear();
+    QCOMPARE(searchCount(), QString());
+
+    // A resize keeps the field at the tabs' right edge.
+    QTabWidget *tabs = page->probe.ui()->tabWidget;
+    const int fromRight = tabs->width() - field->geometry().right();
+    const int tabsWidth = tabs->width();
+    window->resize(window->width() + 200, window->height());
+    QTRY_VERIFY(tabs->width() > tabsWidth);
+    QTRY_VERIFY(tabs->width() - field->geometry().right() == fromRight);
+    QVERIFY(field->geometry().left() >= tabs->tabBar()->geometry().right());
+}
+
+// Values and ticks of both views go over to the English lists, which show
+// the English comments and export the same parameter lines.
+void ParameterCheckTest::languageSwitchKeepsEditsOfBothViews()
+{
+    QVERIFY(start(false));
+    page->showTab(1);
+    QVERIFY(page->type(1, 0, "300"));
+    QVERIFY(page->tick(1, 3));
+    QTRY_VERIFY(page->checked(1, 3));
+    page->showTab(2);
+    QVERIFY(page->type(2, 0, "120"));
+    QVERIFY(page->tick(2, 1));
+    QTRY_VERIFY(page->checked(2, 1));
+    MainWindowProbe &p = page->probe;
+    const QStringList before1 =
+        parameterLines(ParameterFile::text(p.paramTexts1(), p.valuesModel1()->mylist));
+    const QStringList before2 =
+        parameterLines(ParameterFile::text(p.paramTexts2(), p.valuesModel2()->mylist));
+    QVERIFY(before1.contains("M4001 S300"));
+    QVERIFY(before1.contains("M4005 I1"));
+    QVERIFY(before2.contains("M4201 I2.5"));
+    prompts->take();
+
+    QVERIFY(page->chooseLanguage(true));
+    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(p.ui()->statusBar->currentMessage().isEmpty());
+    page->openPage();
+
+    QVERIFY(p.edited1() && p.edited2() && p.unexported1() && p.unexported2());
+    const QStringList names = page->view(1)->rootContext()->contextProperty("nameModel").toStringList();
+    QCOMPARE(names.value(0), QString(";X travel (mm, range 50 to 1000)\r\n"));
+    page->showTab(1);
+    QTRY_COMPARE(page->row(1, "myQmlB", 0)->property("placeholderText").toString(),
+                 QString("300"));
+    QVERIFY(page->checked(1, 3));
+    page->showTab(2);
+    QTRY_COMPARE(page->row(2, "myQmlB", 0)->property("placeholderText").toString(),
+                 QString("120"));
+    QVERIFY(page->checked(2, 1));
+
+    for (int view : {1, 2}) {
+        const QString path = outDir->filePath(QString("view%1.gcode").arg(view));
+        prompts->fileAnswers = QStringList{path};
+        page->clickArrow(view);
+        const QString file = QString::fromUtf8(readFileBytes(path));
+        QVERIFY2(file.contains(view == 1 ? ";X travel" : ";Delta radius"), qPrintable(file));
+        QCOMPARE(parameterLines(file), view == 1 ? before1 : before2);
+    }
+}
+
+void ParameterCheckTest::realBoxShowsTheButtonTexts_data()
+{
+    QTest::addColumn<QString>("pressed"); // empty: Escape
+    QTest::addColumn<int>("expected");
+    QTest::newRow("export anyway") << "仍然导出" << int(QMessageBox::Yes);
+    QTest::newRow("cancel") << "取消" << int(QMessageBox::Cancel);
+    QTest::newRow("escape") << QString() << int(QMessageBox::Cancel);
+}
+
+// The real message box behind the seam: the caller's texts on its buttons,
+// and the pressed one comes back as its standard button.
+void ParameterCheckTest::realBoxShowsTheButtonTexts()
+{
+    QFETCH(QString, pressed);
+    QFETCH(int, expected);
+    QStringList shown;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons())
+            shown << button->text();
+        if (pressed.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == pressed)
+                button->click();
+        }
+    });
+    Prompts real;
+    const QMessageBox::StandardButton answer = real.labelledMessage(
+        window.get(), QMessageBox::Warning, "保存", "以下参数值无效",
+        {{QMessageBox::Yes, "仍然导出"}, {QMessageBox::Cancel, "取消"}});
+    QCOMPARE(int(answer), expected);
+    shown.sort();
+    QStringList both{"仍然导出", "取消"};
+    both.sort();
+    QCOMPARE(shown, both);
+}
+
+VORLA_TEST_MAIN(ParameterCheckTest)
+#include "tst_parametercheck.moc"
