@@ -182,8 +182,11 @@ void ParameterCheckTest::invalidValueIsMarkedAndQuestioned()
     QCOMPARE(verdict.valid, valid);
     const QString reason = valid ? QString() : english ? verdict.english : verdict.chinese;
     QTRY_COMPARE(field->property("problem").toString(), reason);
-    QCOMPARE(field->property("borderColor").value<QColor>(),
-             valid ? QColor("skyblue") : QColor("red"));
+    // A valid typed value differs from the template's, so it carries the change mark.
+    const QColor changed = field->property("changed").toBool()
+                               ? page->view(1)->rootObject()->property("changedColour").value<QColor>()
+                               : QColor("skyblue");
+    QCOMPARE(field->property("borderColor").value<QColor>(), valid ? changed : QColor("red"));
     if (!valid) {
         QVERIFY(!reason.isEmpty());
         const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
