@@ -465,6 +465,9 @@ void ParametersPage::storeValue(int viewIndex, int index, const QString &data)
     shown[index] = data;
     if (index < view.values.size())
         view.values[index] = data;
+    // A value typed over one taken from a file replaces it on reopening too.
+    if (index < view.fieldTexts.size())
+        view.fieldTexts[index] = data;
     view.edited = true;
     showProblems(viewIndex);
 }

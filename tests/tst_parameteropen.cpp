@@ -185,6 +185,20 @@ void ParameterOpenTest::exportedFileOpensBack()
     field = page->row(view, "myQmlB", 0);
     QVERIFY(field);
     QVERIFY(field->property("changed").toBool());
+    QCOMPARE(field->property("text").toString(), QString("4242"));
+
+    // A value typed over a taken one is what a later reopening shows.
+    page->click(view, field);
+    QVERIFY(QTest::qWaitFor([field] { return field->hasActiveFocus(); }));
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_A, Qt::ControlModifier);
+    page->keys(view, "5151");
+    QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Return);
+    page->openFirmwareList();
+    page->openPage();
+    page->showTab(view);
+    field = page->row(view, "myQmlB", 0);
+    QVERIFY(field);
+    QCOMPARE(field->property("text").toString(), QString("5151"));
 }
 
 // The real open dialog, answered as a user does: it lists parameter files,
