@@ -175,9 +175,11 @@ public:
 private:
     bool startServer(const QString &screenFolder)
     {
-        // The server writes its display number once it accepts clients.
+        // The server writes its display number once it accepts clients. It
+        // must not reset when its last client goes: a client started right
+        // after a killed one would find no server to connect to.
         server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-fbdir",
-                              screenFolder, "-nolisten", "tcp"});
+                              screenFolder, "-nolisten", "tcp", "-noreset"});
         if (!server.waitForStarted()
             || !QTest::qWaitFor([this] { return server.canReadLine(); }, 20000))
             return false;
