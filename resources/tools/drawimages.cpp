@@ -528,27 +528,26 @@ QImage sideIcon(Glyph glyph)
     return image;
 }
 
-QImage saveIcon()
+// A page with a folded corner and two text lines; the arrow is cut out of
+// the page and drawn where it leaves or enters it.
+QImage pageIcon(qreal left, const QPainterPath &arrow)
 {
     QImage image = canvas(300, 300);
     QPainter p(&image);
     prepare(p);
+    const qreal fold = left + 118;
+    const qreal right = left + 176;
     const QPainterPath page
-        = polygonPath(QPolygonF({{52, 26}, {170, 26}, {228, 84}, {228, 274}, {52, 274}}));
+        = polygonPath(QPolygonF({{left, 26}, {fold, 26}, {right, 84}, {right, 274}, {left, 274}}));
     p.setPen(roundPen(Cyan, 14));
     p.setBrush(Cyan);
     p.drawPath(page);
     p.setPen(roundPen(PaleCyan, 10));
     p.setBrush(PaleCyan);
-    p.drawPolygon(QPolygonF({{170, 26}, {170, 84}, {228, 84}}));
+    p.drawPolygon(QPolygonF({{fold, 26}, {fold, 84}, {right, 84}}));
 
-    // Text lines and the arrow are cut out of the page; the arrow itself
-    // leaves the page to the right.
-    const QPainterPath arrow
-        = rectPath(QRectF(102, 182, 118, 36), 6)
-              .united(polygonPath(QPolygonF({{200, 142}, {284, 200}, {200, 258}})));
     p.setCompositionMode(QPainter::CompositionMode_Clear);
-    for (const QRectF &line : {QRectF(88, 92, 76, 18), QRectF(88, 130, 104, 18)})
+    for (const QRectF &line : {QRectF(left + 36, 92, 76, 18), QRectF(left + 36, 130, 104, 18)})
         fillRounded(p, line, 9, Qt::black);
     p.setPen(roundPen(Qt::black, 30));
     p.setBrush(Qt::black);
@@ -560,36 +559,18 @@ QImage saveIcon()
     return image;
 }
 
-// The save icon's page with the arrow coming in from the left: a parameter
-// file read into the view.
+// The export: the arrow leaves the page to the right.
+QImage saveIcon()
+{
+    return pageIcon(52, rectPath(QRectF(102, 182, 118, 36), 6)
+                            .united(polygonPath(QPolygonF({{200, 142}, {284, 200}, {200, 258}}))));
+}
+
+// A parameter file read into the view: the arrow comes in from the left.
 QImage openIcon()
 {
-    QImage image = canvas(300, 300);
-    QPainter p(&image);
-    prepare(p);
-    const QPainterPath page
-        = polygonPath(QPolygonF({{72, 26}, {190, 26}, {248, 84}, {248, 274}, {72, 274}}));
-    p.setPen(roundPen(Cyan, 14));
-    p.setBrush(Cyan);
-    p.drawPath(page);
-    p.setPen(roundPen(PaleCyan, 10));
-    p.setBrush(PaleCyan);
-    p.drawPolygon(QPolygonF({{190, 26}, {190, 84}, {248, 84}}));
-
-    const QPainterPath arrow
-        = rectPath(QRectF(16, 182, 118, 36), 6)
-              .united(polygonPath(QPolygonF({{116, 142}, {200, 200}, {116, 258}})));
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    for (const QRectF &line : {QRectF(108, 92, 76, 18), QRectF(108, 130, 104, 18)})
-        fillRounded(p, line, 9, Qt::black);
-    p.setPen(roundPen(Qt::black, 30));
-    p.setBrush(Qt::black);
-    p.drawPath(arrow);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setPen(roundPen(Cyan, 8));
-    p.setBrush(Cyan);
-    p.drawPath(arrow);
-    return image;
+    return pageIcon(72, rectPath(QRectF(16, 182, 118, 36), 6)
+                            .united(polygonPath(QPolygonF({{116, 142}, {200, 200}, {116, 258}}))));
 }
 
 QImage getButtonChinese()
