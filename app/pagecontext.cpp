@@ -1,27 +1,12 @@
 #include "pagecontext.h"
 
 #include <QDir>
-#include <QFile>
 #include <QWidget>
 
 #include "boardcatalogue.h"
 #include "layoutrules.h"
 #include "prompts.h"
 #include "textcodec.h"
-
-namespace {
-
-// The readers only tell that a file could not be read; the system is asked
-// again for the reason.
-QString readFailure(const QString &path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        file.readAll();
-    return file.errorString();
-}
-
-} // namespace
 
 const BoardInfo *PageContext::board() const
 {
@@ -55,19 +40,20 @@ void PageContext::informNoBoard(const QString &chineseText) const
 }
 
 // Names the file as it lies in the data tree, so the user can find it.
-void PageContext::warnCannotOpen(const QString &path) const
+void PageContext::warnCannotOpen(const QString &path, const QString &reason) const
 {
     const QString file = QDir::toNativeSeparators(QDir(appDir + "/data").relativeFilePath(path));
     Prompts::current()->message(window, QMessageBox::Warning, "Warnning",
-                                QStringLiteral("can't open %1\n%2").arg(file, readFailure(path)),
+                                QStringLiteral("can't open %1\n%2").arg(file, reason),
                                 QMessageBox::Yes);
 }
 
 QString PageContext::readTextFile(const QString &path) const
 {
     DecodedText decoded;
-    if (!TextCodec::readFile(path, &decoded)) {
-        warnCannotOpen(path);
+    QString reason;
+    if (!TextCodec::readFile(path, &decoded, &reason)) {
+        warnCannotOpen(path, reason);
         return QString();
     }
     return TextCodec::joinLines(TextCodec::forDisplay(decoded.text));

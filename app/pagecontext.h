@@ -31,8 +31,9 @@ struct PageContext
     // A modal message box through the prompt seam.
     void inform(const QString &title, const QString &text) const;
     void informNoBoard(const QString &chineseText) const;
-    // The reader's warning for a file that cannot be read.
-    void warnCannotOpen(const QString &path) const;
+    // The reader's warning for a file that cannot be read, with the
+    // system's reason.
+    void warnCannotOpen(const QString &path, const QString &reason) const;
     // A text file of the data tree as the pages show it; empty, after the
     // warning, when it cannot be read.
     QString readTextFile(const QString &path) const;

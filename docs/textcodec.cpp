@@ -406,14 +406,17 @@ QString joinLines(const QString &text)
     return result;
 }
 
-bool readFile(const QString &path, DecodedText *out)
+bool readFile(const QString &path, DecodedText *out, QString *reason)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = file.errorString();
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    }
     *out = decode(bytes);
     return true;
 }

@@ -60,8 +60,9 @@ private:
 QStringList lines(const QString &text);
 // Every line followed by "\n".
 QString joinLines(const QString &text);
-// False when the file cannot be opened or read.
-bool readFile(const QString &path, DecodedText *out);
+// False when the file cannot be opened or read; then *reason, if given, holds
+// the system's words for it.
+bool readFile(const QString &path, DecodedText *out, QString *reason = nullptr);
 
 } // namespace TextCodec
 

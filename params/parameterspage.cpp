@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -199,7 +198,8 @@ void ParametersPage::readTemplate(int viewIndex, const QString &path)
 {
     ViewState &view = views[viewIndex];
     ParameterTemplate read;
-    const TemplateReader::ReadStatus status = TemplateReader::readFile(path, &read);
+    QString reason;
+    const TemplateReader::ReadStatus status = TemplateReader::readFile(path, &read, &reason);
     view.flags = read.flags;
     view.texts = read.texts;
     view.values = read.values;
@@ -207,7 +207,7 @@ void ParametersPage::readTemplate(int viewIndex, const QString &path)
     view.templatePath = path;
     keepTemplateState(viewIndex, read);
     if (status == TemplateReader::ReadStatus::CannotOpen)
-        context.warnCannotOpen(path);
+        context.warnCannotOpen(path, reason);
 }
 
 void ParametersPage::open()
@@ -339,20 +339,17 @@ void ParametersPage::openParameterFile(int viewIndex, const QString &path)
                                   : QStringLiteral("打开参数文件");
     const QString fileName = QFileInfo(path).fileName();
     DecodedText file;
-    if (!TextCodec::readFile(path, &file)) {
-        QFile reason(path);
-        if (reason.open(QIODevice::ReadOnly))
-            reason.readAll();
+    QString reason;
+    if (!TextCodec::readFile(path, &file, &reason)) {
         Prompts::current()->message(context.window, QMessageBox::Warning, title,
-                                    ImportSummary::readFailure(fileName, reason.errorString(),
-                                                               english),
+                                    ImportSummary::readFailure(fileName, reason, english),
                                     QMessageBox::Ok);
         return;
     }
     ParameterTemplate fresh;
-    if (TemplateReader::readFile(view.templatePath, &fresh)
+    if (TemplateReader::readFile(view.templatePath, &fresh, &reason)
         == TemplateReader::ReadStatus::CannotOpen) {
-        context.warnCannotOpen(view.templatePath);
+        context.warnCannotOpen(view.templatePath, reason);
         return;
     }
     const ParameterImport::Result result = ParameterImport::apply(fresh, file.text);

@@ -167,14 +167,17 @@ bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes)
     return false;
 }
 
-ReadStatus readFile(const QString &path, ParameterTemplate *out)
+ReadStatus readFile(const QString &path, ParameterTemplate *out, QString *reason)
 {
     *out = ParameterTemplate();
     if (path.isEmpty())
         return ReadStatus::EmptyPath;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !read(&file, out))
+    if (!file.open(QIODevice::ReadOnly) || !read(&file, out)) {
+        if (reason)
+            *reason = file.errorString();
         return ReadStatus::CannotOpen;
+    }
     return ReadStatus::Read;
 }
 

@@ -32,8 +32,9 @@ ParameterTemplate parseBytes(const QByteArray &bytes);
 bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes = 1 << 20);
 
 enum class ReadStatus { Read, EmptyPath, CannotOpen };
-// Leaves *out empty unless the file was read.
-ReadStatus readFile(const QString &path, ParameterTemplate *out);
+// Leaves *out empty unless the file was read; on CannotOpen *reason, if given,
+// holds the system's words for it.
+ReadStatus readFile(const QString &path, ParameterTemplate *out, QString *reason = nullptr);
 
 } // namespace TemplateReader
 

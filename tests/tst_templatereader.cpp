@@ -378,21 +378,25 @@ void TemplateReaderTest::readFileReadsALargeFileInChunks()
 void TemplateReaderTest::readFileCannotOpen_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason"); // the system's words the warning shows
 
-    QTest::newRow("missing file") << "missing.gcode";
-    QTest::newRow("folder") << "";
+    QTest::newRow("missing file") << "missing.gcode" << "No such file or directory";
+    QTest::newRow("folder") << "" << "file to open is a directory";
 }
 
 // What an earlier read left must not survive a failed one.
 void TemplateReaderTest::readFileCannotOpen()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
 
     QTemporaryDir dir;
     ParameterTemplate result = TemplateReader::parseBytes(workedExample);
     result.codec = "GB18030";
-    QCOMPARE(TemplateReader::readFile(dir.filePath(name), &result),
+    QString told;
+    QCOMPARE(TemplateReader::readFile(dir.filePath(name), &result, &told),
              TemplateReader::ReadStatus::CannotOpen);
+    QCOMPARE(told, reason);
     QVERIFY(result.texts.isEmpty());
     QVERIFY(result.values.isEmpty());
     QVERIFY(result.flags.isEmpty());

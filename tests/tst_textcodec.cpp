@@ -340,8 +340,11 @@ void TextCodecTest::readFileFailsOnMissingFileOrFolder()
 {
     QTemporaryDir dir;
     DecodedText decoded;
-    QVERIFY(!TextCodec::readFile(dir.filePath("missing.txt"), &decoded));
-    QVERIFY(!TextCodec::readFile(dir.path(), &decoded));
+    QString reason;
+    QVERIFY(!TextCodec::readFile(dir.filePath("missing.txt"), &decoded, &reason));
+    QCOMPARE(reason, QString("No such file or directory"));
+    QVERIFY(!TextCodec::readFile(dir.path(), &decoded, &reason));
+    QCOMPARE(reason, QString("file to open is a directory"));
 }
 
 QTEST_APPLESS_MAIN(TextCodecTest)
