@@ -1,11 +1,14 @@
-import QtQuick 2.0
-import QtQuick.Controls 1.2
-import QtQuick.Controls.Styles 1.4
+import QtQuick 2.4
 
 // Both parameter views show this page. MainWindow sets the context properties
 // nameModel (comment blocks and heads, interleaved), key (values) and TF
 // (flags) each time the parameters page opens; until the first opening they
 // do not exist and the columns stay empty.
+//
+// Fields and boxes are plain items drawn as the version-1 text field and
+// check box looked with this page's styles: those controls build style and
+// panel loaders and an edit-menu loader for every row, which made opening
+// the page slow.
 Rectangle {
     id: page
     visible: true
@@ -41,6 +44,10 @@ Rectangle {
     function hideTip(row) {
         if (tip.row === row)
             tip.row = null
+    }
+
+    SystemPalette {
+        id: palette
     }
 
     Text {
@@ -129,7 +136,7 @@ Rectangle {
             // an empty text, which keeps it. As high as a names row, so that
             // field rows keep the 120-pixel pitch of the records instead of
             // drifting down with every row.
-            delegate: TextField {
+            delegate: FocusScope {
                 id: field
                 // What the export writes for this record.
                 property string stored: modelData.data
@@ -145,44 +152,74 @@ Rectangle {
                                                   ? "" : (problems[modelData.index] || "")
                 // Red for a value that cannot be written wins over the change mark.
                 readonly property color borderColor: refused || problem !== "" ? "red" : changed ? page.changedColour : "skyblue"
+                property alias text: input.text
+                property alias placeholderText: placeholder.text
 
-                textColor: "black"
-                font.bold: true
-                font.pixelSize: 20
                 implicitWidth: 300
                 implicitHeight: 25
-                // Values taken from an opened file show as typed ones.
-                text: typeof fieldTexts !== "undefined" && modelData.index < fieldTexts.length
-                      ? fieldTexts[modelData.index] : ""
-                placeholderText: stored
-                style: TextFieldStyle {
-                    padding.top: 0
-                    padding.bottom: 0
-                    background: Rectangle {
-                        color: "white"
-                        border.color: field.borderColor
-                        border.width: 2
-                        radius: 5
+                activeFocusOnTab: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "white"
+                    border.color: field.borderColor
+                    border.width: 2
+                    radius: 5
+                }
+
+                Text {
+                    id: placeholder
+                    anchors.fill: input
+                    text: field.stored
+                    font: input.font
+                    verticalAlignment: Text.AlignVCenter
+                    visible: input.displayText === ""
+                    color: Qt.rgba(0, 0, 0, 0.5)
+                    clip: contentWidth > width
+                    elide: Text.ElideRight
+                    renderType: Text.NativeRendering
+                }
+
+                TextInput {
+                    id: input
+                    focus: true
+                    anchors.fill: parent
+                    anchors.leftMargin: Math.round(contentHeight / 3)
+                    anchors.rightMargin: contentHeight / 3
+                    verticalAlignment: TextInput.AlignVCenter
+                    color: "black"
+                    font.bold: true
+                    font.pixelSize: 20
+                    selectByMouse: true
+                    selectionColor: palette.highlight
+                    selectedTextColor: palette.highlightedText
+                    clip: contentWidth > width
+                    renderType: Text.NativeRendering
+                    // Values taken from an opened file show as typed ones.
+                    text: typeof fieldTexts !== "undefined" && modelData.index < fieldTexts.length
+                          ? fieldTexts[modelData.index] : ""
+
+                    onEditingFinished: {
+                        console.log(modelData.index)
+                        var value = valueColumn.valueOf(text)
+                        field.refused = value === null
+                        if (field.refused)
+                            return
+                        text = value
+                        valueColumn.dataFormQml(modelData.index, value)
+                        if (value !== "")
+                            field.stored = value
                     }
                 }
+
                 // The tip says why a value is invalid, else the template's value.
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.NoButton
+                    cursorShape: Qt.IBeamCursor
                     hoverEnabled: field.problem !== "" || field.changed
                     onEntered: page.showTip(field, field.problem !== "" ? field.problem : field.templateTip)
                     onExited: page.hideTip(field)
-                }
-                onEditingFinished: {
-                    console.log(modelData.index)
-                    var value = valueColumn.valueOf(text)
-                    refused = value === null
-                    if (refused)
-                        return
-                    text = value
-                    valueColumn.dataFormQml(modelData.index, value)
-                    if (value !== "")
-                        stored = value
                 }
             }
         }
@@ -209,33 +246,125 @@ Rectangle {
             height: 20000
             spacing: 95
             model: typeof TF === "undefined" ? [] : TF.getmylist()
-            delegate: CheckBox {
+            // Toggles when the mouse is released over it or Space is
+            // released, then reports the new state.
+            delegate: Rectangle {
                 id: box
+                property bool checked: modelData.data !== "true" || switchColumn.headActive(modelData.index)
                 // Differs from the template's state; the tip shows its head.
                 property bool changed: visible && typeof templateHeads !== "undefined"
                                        && modelData.index < templateHeads.length
                                        && checked !== (templateHeads[modelData.index].charAt(0) !== ";")
                 property string templateTip: changed ? templateHeads[modelData.index] : ""
+                property bool spaceDown: false
+                readonly property bool pressed: pointer.pressed && pointer.containsMouse || spaceDown
 
                 visible: modelData.data === "true"
-                checked: modelData.data !== "true" || switchColumn.headActive(modelData.index)
-                style: CheckBoxStyle {
-                    background: Rectangle {
-                        implicitWidth: 25
-                        implicitHeight: 25
-                        border.width: 2
-                        border.color: box.changed ? page.changedColour : "skyblue"
-                        radius: 4
+                implicitWidth: 25
+                implicitHeight: 25
+                border.width: 2
+                border.color: changed ? page.changedColour : "skyblue"
+                radius: 4
+                activeFocusOnTab: true
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: checked
+
+                function report() {
+                    switchColumn.dataFormQ(modelData.index, checked ? 1 : -1)
+                }
+
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_Space && !event.isAutoRepeat && !pointer.pressed)
+                        spaceDown = true
+                }
+                Keys.onReleased: {
+                    if (event.key === Qt.Key_Space && !event.isAutoRepeat && spaceDown) {
+                        spaceDown = false
+                        checked = !checked
+                        report()
                     }
                 }
-                onClicked: switchColumn.dataFormQ(modelData.index, checked ? 1 : -1)
+
+                // A faint light edge below the square.
+                Rectangle {
+                    y: indicator.y
+                    width: indicator.width
+                    height: indicator.height + 1
+                    radius: indicator.radius
+                    color: "#44ffffff"
+                }
+
+                Rectangle {
+                    id: indicator
+                    readonly property real size: Math.round(defaultLine.implicitHeight)
+                    y: Math.round((parent.height - size) / 2)
+                    width: size
+                    height: size
+                    radius: size * 0.16
+                    border.color: box.activeFocus ? "#47b" : "#999"
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#eee" }
+                        GradientStop { position: 0.1; color: box.pressed ? "#eee" : "#fff" }
+                        GradientStop { position: 1; color: "#fff" }
+                    }
+
+                    // The tick: a short and a long stroke, laid over the
+                    // controls' tick picture.
+                    Item {
+                        visible: box.checked
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: 1
+                        width: 10
+                        height: 11
+
+                        Rectangle {
+                            x: 1.35
+                            y: 4.26
+                            width: 5.63
+                            height: 1.49
+                            rotation: 52.16
+                            transformOrigin: Item.Left
+                            antialiasing: true
+                            color: "black"
+                        }
+                        Rectangle {
+                            x: 3.04
+                            y: 8.28
+                            width: 10.66
+                            height: 1.78
+                            rotation: -60.19
+                            transformOrigin: Item.Left
+                            antialiasing: true
+                            color: "black"
+                        }
+                    }
+                }
+
+                // Where the controls show a focused box's label, which is empty.
+                Rectangle {
+                    visible: box.activeFocus
+                    x: (indicator.width + Math.round(defaultLine.implicitHeight / 4) + box.width) / 2 - 3
+                    y: indicator.y - 1
+                    width: 6
+                    height: indicator.height + 2
+                    radius: 3
+                    color: "#224f9fef"
+                    border.color: "#47b"
+                    opacity: 0.6
+                }
 
                 MouseArea {
+                    id: pointer
                     anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
                     hoverEnabled: box.changed
                     onEntered: page.showTip(box, box.templateTip)
                     onExited: page.hideTip(box)
+                    onReleased: {
+                        if (containsMouse)
+                            box.checked = !box.checked
+                    }
+                    onClicked: box.report()
                 }
             }
         }
@@ -278,5 +407,12 @@ Rectangle {
             wrapMode: Text.Wrap
             font.pixelSize: 18
         }
+    }
+
+    // A line of the default font: the controls size their box's inner
+    // square by it.
+    Text {
+        id: defaultLine
+        visible: false
     }
 }

@@ -170,4 +170,12 @@ public:
     MainWindow &window;
 };
 
+// A window whose prompts are recorded, driven through its parameters page.
+struct ParameterPageWindow
+{
+    RecordingPrompts prompts;
+    MainWindow window;
+    ParameterPageDriver page{window};
+};
+
 #endif // PARAMETERPAGEDRIVER_H

@@ -1,0 +1,464 @@
+// The rows of the parameter page, a text field and a check box per record:
+// they look as the version-1 controls styled by the page looked (drawn in
+// the same run from rowreference.qml), and they take input as those did.
+
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QStyleHints>
+
+#include <memory>
+
+#include "dataobject.h"
+#include "parameterpagedriver.h"
+#include "testsupport.h"
+
+namespace {
+
+// Four records in the first view; the second one is switched off.
+const QByteArray firstTemplate =
+    ";speed\nM100 S&0.0125\n;optional\n~M200 S&1.5\n;steps\nM300 I&7\n;last\nM400 P&\n";
+const QByteArray secondTemplate = ";X\nM500 S&2\n";
+
+enum class Look {
+    Placeholder,
+    Focused,
+    Typed,
+    TypedAndFocused,
+    SelectedByMouse,
+    Refused,
+    TemplateValue,
+    Invalid,
+    Searched,
+    Unchecked,
+    Checked,
+    Pressed,
+    FocusedBox,
+};
+
+// A field and a box of one view, the view they lie in and, on the page, the
+// search field.
+struct Row
+{
+    QQuickWidget *view;
+    QQuickItem *field;
+    QQuickItem *box;
+    QLineEdit *search = nullptr;
+};
+
+QQuickItem *textInputIn(QQuickItem *item)
+{
+    for (QQuickItem *child : item->findChildren<QQuickItem *>()) {
+        if (child->inherits("QQuickTextInput"))
+            return child;
+    }
+    return nullptr;
+}
+
+QPoint centre(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void clickOn(QQuickWidget *view, QQuickItem *item)
+{
+    QTest::mouseClick(view->quickWindow(), Qt::LeftButton, {}, centre(item));
+}
+
+void type(QQuickWidget *view, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(view->quickWindow(), c.toLatin1());
+}
+
+// Where the text input shows the gap before character position.
+QPoint textPosition(QQuickItem *input, int position)
+{
+    QRectF cursor;
+    QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
+                              Q_ARG(int, position));
+    return input->mapToScene(cursor.center()).toPoint();
+}
+
+void dragSelect(QQuickWidget *view, QQuickItem *field, int from, int to)
+{
+    QQuickItem *input = textInputIn(field);
+    QTest::mousePress(view->quickWindow(), Qt::LeftButton, {}, textPosition(input, from));
+    QTest::mouseMove(view->quickWindow(), textPosition(input, (from + to) / 2));
+    QTest::mouseMove(view->quickWindow(), textPosition(input, to));
+    QTest::mouseRelease(view->quickWindow(), Qt::LeftButton, {}, textPosition(input, to));
+}
+
+// Brings the row into the look by the user's own input; a refused text and
+// a box's focus, which other tests reach by input, are set directly. True
+// when the look concerns the field, false for the box.
+bool bringInto(const Row &row, Look look)
+{
+    QQuickWindow *window = row.view->quickWindow();
+    switch (look) {
+    case Look::Placeholder:
+        return true;
+    case Look::Focused:
+        clickOn(row.view, row.field);
+        return true;
+    case Look::Typed:
+    case Look::TemplateValue:
+    case Look::Invalid:
+        clickOn(row.view, row.field);
+        type(row.view, look == Look::Typed ? "12.5" : look == Look::Invalid ? "abc" : "0.0125");
+        window->contentItem()->setFocus(false);
+        // A marked field shows its tip while the pointer is on it.
+        QTest::mouseMove(window, QPoint(1, 1));
+        return true;
+    case Look::TypedAndFocused:
+        clickOn(row.view, row.field);
+        type(row.view, "12.5");
+        return true;
+    case Look::SelectedByMouse:
+        clickOn(row.view, row.field);
+        type(row.view, "12.5");
+        dragSelect(row.view, row.field, 1, 4);
+        return true;
+    case Look::Refused:
+        row.field->setProperty("refused", true);
+        return true;
+    case Look::Searched:
+        if (row.search)
+            row.search->setText("speed");
+        return true;
+    case Look::Unchecked:
+        return false;
+    case Look::Checked:
+        clickOn(row.view, row.box);
+        return false;
+    case Look::Pressed:
+        QTest::mousePress(window, Qt::LeftButton, {}, centre(row.box));
+        return false;
+    case Look::FocusedBox:
+        row.box->forceActiveFocus(Qt::TabFocusReason);
+        return false;
+    }
+    return false;
+}
+
+// What the page works out from its lists and the search, the reference row
+// is told.
+void markAsThePage(QQuickItem *reference, const Row &row, Look look)
+{
+    if (look == Look::Typed)
+        row.field->setProperty("changed", true);
+    else if (look == Look::Invalid)
+        row.field->setProperty("problem", "not a number");
+    else if (look == Look::Searched)
+        reference->setProperty("searched", true);
+}
+
+// The item as drawn, with a margin for what a focused box draws beside it;
+// below a field, far enough to take in the lower edge of the search frame.
+QImage drawn(const Row &row, QQuickItem *item, int below)
+{
+    QCoreApplication::processEvents();
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                           .toAlignedRect()
+                           .adjusted(-3, -3, 3, below);
+    return row.view->grabFramebuffer().copy(area);
+}
+
+// Each image smoothed over 3 by 3 pixels first, so that an edge drawn a
+// fraction of a pixel apart counts little and a missing or recoloured part
+// counts fully: the largest difference in any colour channel.
+int smoothedDifference(const QImage &a, const QImage &b)
+{
+    const auto channel = [](const QImage &image, int x, int y, int shift) {
+        int sum = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx)
+                sum += (image.pixel(x + dx, y + dy) >> shift) & 0xff;
+        }
+        return sum / 9;
+    };
+    int worst = 0;
+    for (int y = 1; y < a.height() - 1; ++y) {
+        for (int x = 1; x < a.width() - 1; ++x) {
+            for (int shift : {0, 8, 16})
+                worst = qMax(worst, qAbs(channel(a, x, y, shift) - channel(b, x, y, shift)));
+        }
+    }
+    return worst;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Look)
+
+class ParameterRowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rowLooksAsBefore_data();
+    void rowLooksAsBefore();
+    void everyWayOfEnteringIsStored_data();
+    void everyWayOfEnteringIsStored();
+    void mouseSelectionIsReplacedByTyping();
+    void tabMovesThroughTheFields_data();
+    void tabMovesThroughTheFields();
+    void spaceSwitchesAFocusedBox();
+    void pointerShowsWhereTextGoes();
+
+private:
+    bool openPage();
+    Row pageRow();
+    QString storedValue(int record) { return page().probe.paramValues1().value(record); }
+
+    ParameterPageDriver &page() { return fixture->page; }
+
+    std::unique_ptr<ParameterPageWindow> fixture;
+};
+
+void ParameterRowsTest::initTestCase()
+{
+    // A blinking cursor would be drawn in one picture and not in the other.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
+
+void ParameterRowsTest::init()
+{
+    FixtureTree::clear();
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", firstTemplate);
+    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", secondTemplate);
+    fixture.reset(new ParameterPageWindow);
+}
+
+void ParameterRowsTest::cleanup()
+{
+    fixture.reset();
+}
+
+bool ParameterRowsTest::openPage()
+{
+    if (!page().showWindow() || !page().chooseBoard(2))
+        return false;
+    page().openPage();
+    return page().view(1)->isVisible() && page().row(1, "myQmlB", 3)
+           && page().row(1, "myQmlC", 1);
+}
+
+// The first record's field and the box of the record that is switched off.
+Row ParameterRowsTest::pageRow()
+{
+    return {page().view(1), page().row(1, "myQmlB", 0), page().row(1, "myQmlC", 1),
+            fixture->window.findChild<QLineEdit *>("parameterSearch")};
+}
+
+void ParameterRowsTest::rowLooksAsBefore_data()
+{
+    QTest::addColumn<Look>("look");
+    // Of 255: a border a shade off makes about 9, a placeholder a tenth
+    // darker 25, text a pixel aside 40 or more. The tick is two strokes where
+    // the controls drew a picture, and differs by about 17.
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("field with its placeholder") << Look::Placeholder << 6;
+    QTest::newRow("focused field") << Look::Focused << 6;
+    QTest::newRow("typed text, taken, so changed from the template") << Look::Typed << 6;
+    QTest::newRow("typed text, still focused") << Look::TypedAndFocused << 6;
+    QTest::newRow("text selected with the mouse") << Look::SelectedByMouse << 6;
+    QTest::newRow("refused text") << Look::Refused << 6;
+    QTest::newRow("the template's own value typed") << Look::TemplateValue << 6;
+    QTest::newRow("invalid value") << Look::Invalid << 6;
+    QTest::newRow("record found by the search") << Look::Searched << 6;
+    QTest::newRow("unchecked box") << Look::Unchecked << 6;
+    QTest::newRow("checked box, so changed from the template") << Look::Checked << 24;
+    QTest::newRow("box held down") << Look::Pressed << 6;
+    QTest::newRow("focused box") << Look::FocusedBox << 6;
+}
+
+// The page's row and the version-1 row, each brought into the look by the
+// same input, must draw alike.
+void ParameterRowsTest::rowLooksAsBefore()
+{
+    QFETCH(Look, look);
+    QFETCH(int, tolerance);
+    QVERIFY(openPage());
+    const Row shown = pageRow();
+    QCOMPARE(shown.field->property("placeholderText").toString(), QString("0.0125"));
+    QVERIFY(shown.search);
+    const bool field = bringInto(shown, look);
+    const int below = look == Look::Searched ? 8 : 3;
+    QTest::qWait(200);
+    const QImage now = drawn(shown, field ? shown.field : shown.box, below);
+
+    QQuickWidget reference;
+    reference.setSource(QUrl::fromLocalFile(QFINDTESTDATA("rowreference.qml")));
+    QQuickItem *root = reference.rootObject();
+    QVERIFY(root);
+    root->setProperty("placeholderText", "0.0125");
+    reference.show();
+    reference.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&reference));
+    const Row before{&reference, root->findChild<QQuickItem *>("field"),
+                     root->findChild<QQuickItem *>("box")};
+    QVERIFY(before.field && before.box);
+    bringInto(before, look);
+    markAsThePage(root, before, look);
+    // The version-1 box fades its tick in.
+    QTest::qWait(200);
+    const QImage then = drawn(before, field ? before.field : before.box, below);
+    if (look == Look::Pressed) {
+        QTest::mouseRelease(shown.view->quickWindow(), Qt::LeftButton, {}, centre(shown.box));
+        QTest::mouseRelease(reference.quickWindow(), Qt::LeftButton, {}, centre(before.box));
+    }
+
+    QCOMPARE(now.size(), then.size());
+    const int difference = smoothedDifference(now, then);
+    qInfo("smoothed difference %d of 255", difference);
+    QVERIFY2(difference <= tolerance, qPrintable(QString("differs by %1 of 255").arg(difference)));
+}
+
+void ParameterRowsTest::everyWayOfEnteringIsStored_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("finish");
+    for (const char *entry : {"keys", "input method", "paste"}) {
+        for (const char *finish : {"Enter", "Tab", "click on another field"})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(entry, finish))) << entry << finish;
+    }
+}
+
+// However the text came into the field, finishing it hands it over.
+void ParameterRowsTest::everyWayOfEnteringIsStored()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, finish);
+    QVERIFY(openPage());
+    QQuickItem *field = page().row(1, "myQmlB", 0);
+    QQuickItem *next = page().row(1, "myQmlB", 1);
+    const QString value = "0.5";
+
+    if (entry == "paste") {
+        QVERIFY(page().paste(1, 0, value));
+    } else if (entry == "keys") {
+        page().click(1, field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        page().keys(1, value);
+    } else {
+        // Through the widget, which then holds the keyboard focus that the
+        // input method's events go to; composing first, as an input method
+        // shows what it is building.
+        QTest::mouseClick(page().view(1), Qt::LeftButton, {}, centre(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QWidget *focused = QApplication::focusWidget();
+        QCOMPARE(focused, page().view(1));
+        {
+            QInputMethodEvent composing("0.", {});
+            QCoreApplication::sendEvent(focused, &composing);
+            QInputMethodEvent committed;
+            committed.setCommitString(value);
+            QCoreApplication::sendEvent(focused, &committed);
+        }
+    }
+    QCOMPARE(field->property("text").toString(), value);
+    QCOMPARE(storedValue(0), QString("0.0125"));
+
+    if (finish == "Enter")
+        QTest::keyClick(page().view(1)->quickWindow(), Qt::Key_Return);
+    else if (finish == "Tab")
+        QTest::keyClick(page().view(1)->quickWindow(), Qt::Key_Tab);
+    else
+        page().click(1, next);
+    QTRY_VERIFY(finish == "Enter" || next->hasActiveFocus());
+
+    QCOMPARE(storedValue(0), value);
+    QCOMPARE(page().probe.valuesModel1()->mylist.value(0), value);
+    QCOMPARE(field->property("placeholderText").toString(), value);
+}
+
+// A part chosen with the mouse is what the next key replaces.
+void ParameterRowsTest::mouseSelectionIsReplacedByTyping()
+{
+    QVERIFY(openPage());
+    QVERIFY(page().type(1, 0, "12345"));
+    QQuickItem *field = page().row(1, "myQmlB", 0);
+
+    dragSelect(page().view(1), field, 2, 5);
+    QCOMPARE(textInputIn(field)->property("selectedText").toString(), QString("345"));
+    page().keys(1, "9");
+    QTest::keyClick(page().view(1)->quickWindow(), Qt::Key_Return);
+
+    QCOMPARE(field->property("text").toString(), QString("129"));
+    QCOMPARE(storedValue(0), QString("129"));
+}
+
+void ParameterRowsTest::tabMovesThroughTheFields_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<int>("to");
+    QTest::newRow("first to second") << 0 << false << 1;
+    QTest::newRow("second to third") << 1 << false << 2;
+    QTest::newRow("third back to second") << 2 << true << 1;
+}
+
+void ParameterRowsTest::tabMovesThroughTheFields()
+{
+    QFETCH(int, from);
+    QFETCH(bool, backwards);
+    QFETCH(int, to);
+    QVERIFY(openPage());
+    QQuickItem *start = page().row(1, "myQmlB", from);
+    QQuickItem *target = page().row(1, "myQmlB", to);
+
+    page().click(1, start);
+    QTRY_VERIFY(start->hasActiveFocus());
+    QTest::keyClick(page().view(1)->quickWindow(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QTRY_VERIFY(target->hasActiveFocus());
+    page().keys(1, "3");
+    QCOMPARE(target->property("text").toString(), QString("3"));
+}
+
+// Tab goes on from the last field to the boxes that show; Space there
+// switches the parameter as a click does.
+void ParameterRowsTest::spaceSwitchesAFocusedBox()
+{
+    QVERIFY(openPage());
+    QQuickItem *last = page().row(1, "myQmlB", 3);
+    QQuickItem *box = page().row(1, "myQmlC", 1);
+    const QString head = page().probe.paramTexts1().at(3);
+    QVERIFY(head.startsWith(';'));
+
+    page().click(1, last);
+    QTRY_VERIFY(last->hasActiveFocus());
+    QTest::keyClick(page().view(1)->quickWindow(), Qt::Key_Tab);
+    QTRY_VERIFY(box->hasActiveFocus());
+    QTest::keyClick(page().view(1)->quickWindow(), Qt::Key_Space);
+
+    QVERIFY(box->property("checked").toBool());
+    QCOMPARE(page().probe.paramTexts1().at(3), head.mid(1));
+    QTest::keyClick(page().view(1)->quickWindow(), Qt::Key_Space);
+    QVERIFY(!box->property("checked").toBool());
+    QCOMPARE(page().probe.paramTexts1().at(3), head);
+}
+
+// Over a field the pointer is a text cursor, elsewhere the arrow. The view
+// sets it on the window it is drawn into.
+void ParameterRowsTest::pointerShowsWhereTextGoes()
+{
+    QVERIFY(openPage());
+    QQuickWidget *view = page().view(1);
+    const auto pointerOver = [view](QQuickItem *item) {
+        QTest::mouseMove(view->quickWindow(), centre(item));
+        return view->window()->windowHandle()->cursor().shape();
+    };
+    QCOMPARE(pointerOver(page().row(1, "myQmlB", 0)), Qt::IBeamCursor);
+    QCOMPARE(pointerOver(page().row(1, "myQmlC", 1)), Qt::ArrowCursor);
+    QCOMPARE(pointerOver(page().row(1, "myQmlB", 2)), Qt::IBeamCursor);
+}
+
+VORLA_TEST_MAIN(ParameterRowsTest)
+#include "tst_parameterrows.moc"
