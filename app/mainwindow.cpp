@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QQuickItem>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -40,7 +39,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     connectSelectorPanel();
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::tabwidgetCurrentChanged);
-    connectParameterViews();
     showStartPage();
 }
 
@@ -61,9 +59,12 @@ void MainWindow::createPages()
     parametersPage = std::make_unique<ParametersPage>(
         ParametersWidgets{ui->tabWidget,
                           ui->tab_2,
-                          {{{ui->quickWidget, ui->scrollArea_2, ui->textBrowser_6, ui->pushButton_10},
+                          {{{ui->quickWidget, ui->scrollArea_2, ui->textBrowser_6,
+                             ui->pushButton_10, SLOT(setQmlData(int, QString)),
+                             SLOT(setQmlData_V2(int, int))},
                             {ui->quickWidget_2, ui->scrollArea_3, ui->textBrowser_7,
-                             ui->pushButton_16}}},
+                             ui->pushButton_16, SLOT(setQmlData_V1(int, QString)),
+                             SLOT(setQmlData_V3(int, int))}}},
                           ui->statusBar},
         context);
     infoPages = std::make_unique<InfoPages>(
@@ -118,30 +119,6 @@ void MainWindow::connectSelectorPanel()
     connect(selectorPanel, SIGNAL(sevenSignal()), this, SLOT(sevenSignal()));
     connect(selectorPanel, SIGNAL(eightSignal()), this, SLOT(eightSignal()));
     connect(selectorPanel, SIGNAL(closeRequested()), this, SLOT(closeOpenList()));
-}
-
-// Each view's edits reach its own slots.
-void MainWindow::connectParameterViews()
-{
-    struct ViewSlots
-    {
-        QQuickWidget *view;
-        const char *valueSlot;
-        const char *flagSlot;
-    };
-    const ViewSlots views[] = {
-        {ui->quickWidget, SLOT(setQmlData(int, QString)), SLOT(setQmlData_V2(int, int))},
-        {ui->quickWidget_2, SLOT(setQmlData_V1(int, QString)), SLOT(setQmlData_V3(int, int))},
-    };
-    for (const ViewSlots &v : views) {
-        QQuickItem *root = v.view->rootObject();
-        if (!root)
-            continue;
-        if (QObject *values = root->findChild<QObject *>("myQmlB"))
-            connect(values, SIGNAL(dataFormQml(int, QString)), this, v.valueSlot);
-        if (QObject *flags = root->findChild<QObject *>("myQmlC"))
-            connect(flags, SIGNAL(dataFormQ(int, int)), this, v.flagSlot);
-    }
 }
 
 void MainWindow::showStartPage()

@@ -124,7 +124,6 @@ private:
     PageContext pageContext();
     void createPages();
     void connectSelectorPanel();
-    void connectParameterViews();
     void showStartPage();
     // Loads a page of the data tree into webView.
     void loadPage(const QString &relativePath);

@@ -120,9 +120,6 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
         view.flagsModel = new DataObject(context.window);
     }
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabs);
-    // Both views show the same page.
-    for (const ParameterViewWidgets &view : widgets.views)
-        view.view->setSource(QUrl("qrc:/controls.qml"));
     createImportButtons();
     createSearch();
 }
@@ -210,8 +207,28 @@ void ParametersPage::readTemplate(int viewIndex, const QString &path)
         context.warnCannotOpen(path, reason);
 }
 
+// Both views show the same page, built on the first opening rather than at
+// start-up, which it slowed down; each view's edits reach its own slots.
+void ParametersPage::buildViews()
+{
+    if (!widgets.views[0].view->source().isEmpty())
+        return;
+    for (const ParameterViewWidgets &view : widgets.views) {
+        view.view->setSource(QUrl("qrc:/controls.qml"));
+        QQuickItem *root = view.view->rootObject();
+        if (!root)
+            continue;
+        if (QObject *values = root->findChild<QObject *>("myQmlB"))
+            QObject::connect(values, SIGNAL(dataFormQml(int, QString)), context.window,
+                             view.valueSlot);
+        if (QObject *flags = root->findChild<QObject *>("myQmlC"))
+            QObject::connect(flags, SIGNAL(dataFormQ(int, int)), context.window, view.flagSlot);
+    }
+}
+
 void ParametersPage::open()
 {
+    buildViews();
     const int W = context.centralWidth;
     const int H = context.centralHeight;
     const bool english = context.englishMode;

@@ -25,13 +25,16 @@ class QTabWidget;
 class QTextBrowser;
 
 // The widgets of one tab: a declarative view in a scroll area, the hint
-// below it and the export arrow.
+// below it and the export arrow; and the window's slots for the view's
+// edited values and switched records.
 struct ParameterViewWidgets
 {
     QQuickWidget *view;
     QScrollArea *scrollArea;
     QTextBrowser *hint;
     QPushButton *exportButton;
+    const char *valueSlot;
+    const char *flagSlot;
 };
 
 struct ParametersWidgets
@@ -108,6 +111,7 @@ public:
     void placeImportButtons(const QRect &openButton, const QRect &restoreButton);
 
 private:
+    void buildViews();
     void showViews(const BoardInfo &board);
     void showLists(int view);
     void forgetLists(int view);

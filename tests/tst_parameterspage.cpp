@@ -113,9 +113,7 @@ void ParametersPageTest::cleanup()
 
 bool ParametersPageTest::start(bool english)
 {
-    return page->showWindow() && (!english || page->chooseLanguage(true))
-           && page->view(1)->status() == QQuickWidget::Ready
-           && page->view(2)->status() == QQuickWidget::Ready;
+    return page->showWindow() && (!english || page->chooseLanguage(true));
 }
 
 QStringList ParametersPageTest::shownNames(int view)

@@ -214,7 +214,9 @@ void recordPageWarning(QtMsgType type, const QMessageLogContext &, const QString
         pageWarnings.append(message);
 }
 
-// The context properties do not exist yet when the page loads.
+// Start-up builds no page. The first opening builds both views, here before
+// any board is chosen, so without the context properties: the columns stay
+// empty and the page says nothing.
 void ParameterViewsTest::emptyAndQuietBeforeTheFirstOpening()
 {
     pageWarnings.clear();
@@ -222,9 +224,12 @@ void ParameterViewsTest::emptyAndQuietBeforeTheFirstOpening()
     MainWindow fresh;
     ParameterPageDriver freshPage(fresh);
     const bool shown = freshPage.showWindow();
+    const QQuickWidget::Status atStart = freshPage.view(1)->status();
+    freshPage.openPage();
     qInstallMessageHandler(previous);
 
     QVERIFY(shown);
+    QCOMPARE(atStart, QQuickWidget::Null);
     QCOMPARE(pageWarnings, QStringList());
     for (int view : {1, 2}) {
         QCOMPARE(freshPage.view(view)->status(), QQuickWidget::Ready);
