@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "boardcatalogue.h"
 #include "dataobject.h"
@@ -109,6 +111,48 @@ void prepareScrolling(QScrollArea *area, bool freshLists)
         bar->setValue(0);
 }
 
+QMargins pageMargins(QScrollArea *area)
+{
+    return area->widget()->layout()->contentsMargins();
+}
+
+// A view as tall as its page would hold a render buffer of the page's whole
+// height. The view lies in the scroll area's viewport instead, over the empty
+// contents that give the bar its range, and shows the part of its page the
+// bar points at; where the contents' margins scroll into sight, its edges
+// give way to them.
+void showThroughViewport(QScrollArea *area, QQuickWidget *view)
+{
+    QWidget *contents = area->widget();
+    const QMargins margins = pageMargins(area);
+    auto *layout = new QVBoxLayout(area->viewport());
+    layout->addWidget(view);
+    QScrollBar *bar = area->verticalScrollBar();
+    const auto follow = [=] {
+        const int shownTop = bar->value();
+        const int shownBottom = shownTop + area->viewport()->height();
+        const int top = qMax(0, margins.top() - shownTop);
+        const int bottom = qMax(0, shownBottom - (contents->height() - margins.bottom()));
+        layout->setContentsMargins(margins.left(), top, margins.right(), bottom);
+        layout->activate();
+        if (QQuickItem *page = view->rootObject())
+            page->setY(margins.top() - shownTop - top);
+    };
+    follow();
+    QObject::connect(bar, &QScrollBar::valueChanged, view, follow);
+    QObject::connect(bar, &QScrollBar::rangeChanged, view, follow);
+    // The page is built later, on the first opening.
+    QObject::connect(view, &QQuickWidget::statusChanged, view, follow);
+}
+
+// How far the page scrolls: its view shows only the part in sight, so the
+// contents it lies over set the scroll bar's range.
+void setPageHeight(QScrollArea *area, int height)
+{
+    const QMargins margins = pageMargins(area);
+    area->widget()->setMinimumHeight(height + margins.top() + margins.bottom());
+}
+
 } // namespace
 
 ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageContext &context)
@@ -120,6 +164,8 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
         view.flagsModel = new DataObject(context.window);
     }
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabs);
+    for (const ParameterViewWidgets &view : widgets.views)
+        showThroughViewport(view.scrollArea, view.view);
     createImportButtons();
     createSearch();
 }
@@ -294,10 +340,10 @@ void ParametersPage::showViews(const BoardInfo &board)
 
     if (board.hasSecondTemplate()) {
         showLists(1);
-        second.view->setMinimumHeight(board.secondViewHeight);
+        setPageHeight(second.scrollArea, board.secondViewHeight);
     }
     showLists(0);
-    first.view->setMinimumHeight(board.firstViewHeight);
+    setPageHeight(first.scrollArea, board.firstViewHeight);
     search();
 }
 
@@ -742,7 +788,7 @@ void ParametersPage::markRecord(int viewIndex, int record)
         return;
     const int y = qRound(row->mapToItem(root, QPointF(0, 0)).y());
     mark->setY(y - 5);
-    const int inArea = view.view->mapTo(view.scrollArea->widget(), QPoint(0, y)).y();
+    const int inArea = pageMargins(view.scrollArea).top() + y;
     view.scrollArea->ensureVisible(0, inArea + recordHeight / 2, 0, recordHeight / 2 + 10);
 }
 

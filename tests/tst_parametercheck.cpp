@@ -143,7 +143,8 @@ int ParameterCheckTest::viewportY(int record) const
     QQuickItem *row = page->row(1, "myQmlA", 2 * record);
     if (!row)
         return -1000000;
-    const int y = qRound(row->mapToItem(page->view(1)->rootObject(), QPointF(0, 0)).y());
+    // In the view, wherever the view shows its page from.
+    const int y = qRound(row->mapToScene(QPointF(0, 0)).y());
     return page->view(1)->mapTo(page->scrollArea(1)->viewport(), QPoint(0, y)).y();
 }
 

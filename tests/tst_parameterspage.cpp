@@ -179,11 +179,11 @@ void ParametersPageTest::opensTheBoardsPage()
     QCOMPARE(page->view(1)->rootContext()->contextProperty("TF").value<QObject *>(),
              static_cast<QObject *>(p.flagsModel1()));
     QCOMPARE(page->count(1, "myQmlA"), 2);
-    QCOMPARE(ui->quickWidget->minimumHeight(), firstHeight);
+    QCOMPARE(page->pageHeight(1), firstHeight);
     if (secondFile.isEmpty()) {
         QVERIFY(ui->quickWidget_2->isHidden());
         QVERIFY(p.paramTexts2().isEmpty());
-        QCOMPARE(ui->quickWidget_2->minimumHeight(), 0);
+        QCOMPARE(page->pageHeight(2), 0);
     } else {
         QVERIFY(!ui->quickWidget_2->isHidden());
         QCOMPARE(p.paramTexts2(), taggedTexts(secondFile));
@@ -194,7 +194,7 @@ void ParametersPageTest::opensTheBoardsPage()
         QCOMPARE(page->view(2)->rootContext()->contextProperty("TF").value<QObject *>(),
                  static_cast<QObject *>(p.flagsModel2()));
         QCOMPARE(page->count(2, "myQmlA"), 2);
-        QCOMPARE(ui->quickWidget_2->minimumHeight(), secondHeight);
+        QCOMPARE(page->pageHeight(2), secondHeight);
     }
     QCOMPARE(ui->tabWidget->tabText(0), firstTitle);
     QCOMPARE(ui->tabWidget->tabText(1), secondTitle);

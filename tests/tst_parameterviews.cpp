@@ -3,6 +3,8 @@
 // models, the edited flags and the exported file.
 
 #include <QFile>
+#include <QLayout>
+#include <QLineEdit>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QScrollBar>
@@ -96,11 +98,20 @@ private slots:
     void fieldShowsTheExportedValue_data();
     void fieldShowsTheExportedValue();
     void wheelNotchMovesThreeRecords();
+    void keysScrollThePage_data();
+    void keysScrollThePage();
+    void scrolledRowsAreWhereTheyShow_data();
+    void scrolledRowsAreWhereTheyShow();
+    void viewsDrawOnlyWhatShows();
+    void searchShowsTheMatchInSight_data();
+    void searchShowsTheMatchInSight();
     void boardChoiceStartsAtTheTop_data();
     void boardChoiceStartsAtTheTop();
 
 private:
     bool openBoardPage();
+    // Pages of 75 records in both views, many screenfuls.
+    void writeLongTemplates();
     QQuickItem *instructions(int view);
     qreal columnsTop(int view);
     QRectF sceneRect(QQuickItem *item);
@@ -140,6 +151,15 @@ bool ParameterViewsTest::openBoardPage()
     page->openPage();
     return page->view(1)->status() == QQuickWidget::Ready
            && page->view(2)->status() == QQuickWidget::Ready;
+}
+
+void ParameterViewsTest::writeLongTemplates()
+{
+    QByteArray longTemplate;
+    for (int k = 0; k < 75; ++k)
+        longTemplate += ";about M" + QByteArray::number(k) + "\nM" + QByteArray::number(k) + " S&1\n";
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", longTemplate);
+    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", longTemplate);
 }
 
 QQuickItem *ParameterViewsTest::instructions(int view)
@@ -754,8 +774,8 @@ void ParameterViewsTest::minimumHeightsHoldEveryTemplate_data()
 }
 
 // In a small window the instructions wrap to more lines; the last record
-// of every sample template must still lie within the view's minimum height,
-// which is all the scroll area lets the user reach.
+// of every sample template must still lie within the page's height, which
+// is all the scroll area lets the user reach.
 void ParameterViewsTest::minimumHeightsHoldEveryTemplate()
 {
     QFETCH(bool, english);
@@ -776,7 +796,7 @@ void ParameterViewsTest::minimumHeightsHoldEveryTemplate()
         page->showTab(view);
         const int records = page->count(view, "myQmlC");
         QVERIFY(records > 0);
-        const int height = page->view(view)->minimumHeight();
+        const int height = page->pageHeight(view);
         QCOMPARE(height, view == 1 ? info->firstViewHeight : info->secondViewHeight);
         const qreal bottom = qMax(sceneRect(page->row(view, "myQmlA", 2 * records - 1)).bottom(),
                                   sceneRect(page->row(view, "myQmlC", records - 1)).bottom());
@@ -923,6 +943,166 @@ void ParameterViewsTest::wheelNotchMovesThreeRecords()
     QTRY_VERIFY(bar->value() > 0);
     QVERIFY2(bar->value() >= 3 * 120, qPrintable(QString::number(bar->value())));
     QCOMPARE(onScreen(), before - bar->value());
+}
+
+void ParameterViewsTest::keysScrollThePage_data()
+{
+    QTest::addColumn<QString>("keys"); // D: Page Down, U: Page Up
+    QTest::addColumn<int>("pages");
+    QTest::newRow("Page Down") << "D" << 1;
+    QTest::newRow("Page Down twice") << "DD" << 2;
+    QTest::newRow("Page Down twice, Page Up") << "DDU" << 1;
+}
+
+// A key the field does not use goes on to the scroll area, which scrolls.
+void ParameterViewsTest::keysScrollThePage()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, pages);
+    QVERIFY(openBoardPage());
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 3 * bar->pageStep());
+    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QTest::mouseClick(page->view(1), Qt::LeftButton, {},
+                      field->mapToScene(QPointF(20, field->height() / 2)).toPoint());
+    QTRY_VERIFY(field->hasActiveFocus());
+
+    for (QChar key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key == 'D' ? Qt::Key_PageDown : Qt::Key_PageUp);
+
+    QCOMPARE(bar->value(), pages * bar->pageStep());
+    QVERIFY(field->hasActiveFocus());
+}
+
+void ParameterViewsTest::scrolledRowsAreWhereTheyShow_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("scrolled"); // -1: to the end
+    QTest::newRow("first view, at the top") << 1 << 0;
+    QTest::newRow("first view, less than the margin down") << 1 << 5;
+    QTest::newRow("first view, some records down") << 1 << 700;
+    QTest::newRow("first view, at the end") << 1 << -1;
+    QTest::newRow("second view, some records down") << 2 << 1500;
+}
+
+// Wherever the bar stands, a row is drawn and takes the mouse where it
+// would lie if the whole page moved inside the scroll area: at the contents'
+// margins, up by the bar's value.
+void ParameterViewsTest::scrolledRowsAreWhereTheyShow()
+{
+    QFETCH(int, view);
+    QFETCH(int, scrolled);
+    writeLongTemplates();
+    QVERIFY(openBoardPage());
+    page->showTab(view);
+    QScrollArea *area = page->scrollArea(view);
+    QScrollBar *bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 1500);
+    bar->setValue(scrolled < 0 ? bar->maximum() : scrolled);
+
+    const QMargins margins = area->widget()->layout()->contentsMargins();
+    QQuickItem *root = page->view(view)->rootObject();
+    const auto shownAt = [&](QQuickItem *item, QPointF point) {
+        return QPoint(margins.left(), margins.top() - bar->value())
+               + item->mapToItem(root, point).toPoint();
+    };
+    const QRect viewport = area->viewport()->rect();
+    QQuickItem *field = nullptr;
+    for (int k = 0; !field && k < page->count(view, "myQmlB"); ++k) {
+        QQuickItem *candidate = page->row(view, "myQmlB", k);
+        if (viewport.contains(shownAt(candidate, {0, 0}))
+            && viewport.contains(shownAt(candidate, {candidate->width(), candidate->height()})))
+            field = candidate;
+    }
+    QVERIFY(field);
+    const QPoint border = shownAt(field, {1, field->height() / 2});
+    const QPoint inside = shownAt(field, {20, field->height() / 2});
+
+    const QImage drawn = area->viewport()->grab().toImage();
+    const QColor skyblue("skyblue");
+    const QColor shown = drawn.pixelColor(border);
+    QVERIFY2(qAbs(shown.red() - skyblue.red()) < 16 && qAbs(shown.green() - skyblue.green()) < 16
+                 && qAbs(shown.blue() - skyblue.blue()) < 16,
+             qPrintable(shown.name()));
+    QCOMPARE(qGray(drawn.pixel(inside)), 255);
+    QWidget *under = area->viewport()->childAt(inside);
+    QCOMPARE(under, page->view(view));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(area->viewport(), inside));
+    QTRY_VERIFY(field->hasActiveFocus());
+}
+
+// A view keeps render buffers of its own size; one as tall as the page holds
+// many screenfuls. Choosing a board with taller pages and drawing both of
+// them must cost less than a single buffer of the second page's height.
+void ParameterViewsTest::viewsDrawOnlyWhatShows()
+{
+    FixtureTree::write("chinese/VorLaR/setting/vorla_R.gcode", firstTemplate);
+    QVERIFY(page->showWindow() && page->chooseBoard(1));
+    QVERIFY(drawn(1, [this] { page->openPage(); }));
+    const qint64 before = PeakMemory::residentKb();
+
+    QVERIFY(page->chooseBoard(2));
+    QVERIFY(drawn(1, [this] { page->openPage(); }));
+    QVERIFY(drawn(2, [this] { page->showTab(2); }));
+    QVERIFY(drawn(1, [this] { page->showTab(1); }));
+    const qint64 grown = PeakMemory::residentKb() - before;
+
+    const qint64 pageBufferKb =
+        qint64(page->view(2)->width()) * BoardCatalogue::board(2)->secondViewHeight * 4 / 1024;
+    qInfo("resident size grew by %lld kB; a buffer of the second page would take %lld kB", grown,
+          pageBufferKb);
+    QVERIFY2(grown < pageBufferKb, qPrintable(QString::number(grown)));
+    for (int view : {1, 2}) {
+        QScrollArea *area = page->scrollArea(view);
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 5 * area->viewport()->height());
+        QVERIFY(page->view(view)->height() <= area->viewport()->height());
+    }
+}
+
+void ParameterViewsTest::searchShowsTheMatchInSight_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("first view") << 1 << false;
+    QTest::newRow("second view") << 2 << false;
+    QTest::newRow("first view, page opened again") << 1 << true;
+    QTest::newRow("second view, page opened again") << 2 << true;
+}
+
+// A record far down the page is scrolled into the viewport and its frame is
+// drawn there, around its rows.
+void ParameterViewsTest::searchShowsTheMatchInSight()
+{
+    QFETCH(int, view);
+    QFETCH(bool, reopened);
+    writeLongTemplates();
+    QVERIFY(openBoardPage());
+    if (reopened) {
+        QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
+        page->openPage();
+    }
+    page->showTab(view);
+    QScrollArea *area = page->scrollArea(view);
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 60 * 120);
+    window->findChild<QLineEdit *>("parameterSearch")->setText("about M60");
+
+    QQuickItem *mark = page->view(view)->rootObject()->findChild<QQuickItem *>("searchMark");
+    QVERIFY(mark && mark->isVisible());
+    QQuickItem *comment = page->row(view, "myQmlA", 120);
+    QVERIFY(comment);
+    const auto inViewport = [&](QQuickItem *item, QPointF point) {
+        return page->view(view)->mapTo(area->viewport(), item->mapToScene(point).toPoint());
+    };
+    const QRect viewport = area->viewport()->rect();
+    const QPoint top = inViewport(comment, {0, 0});
+    QVERIFY2(viewport.contains(top) && viewport.contains(top + QPoint(0, 85)),
+             qPrintable(QString("record at %1 of %2").arg(top.y()).arg(viewport.height())));
+    const QImage drawn = area->viewport()->grab().toImage();
+    const QColor shown = drawn.pixelColor(inViewport(mark, {mark->width() / 2, 1}));
+    const QColor frame("limegreen");
+    QVERIFY2(qAbs(shown.red() - frame.red()) < 16 && qAbs(shown.green() - frame.green()) < 16
+                 && qAbs(shown.blue() - frame.blue()) < 16,
+             qPrintable(shown.name()));
 }
 
 void ParameterViewsTest::boardChoiceStartsAtTheTop_data()

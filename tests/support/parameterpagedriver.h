@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -137,6 +138,15 @@ public:
     QScrollArea *scrollArea(int number) const
     {
         return number == 1 ? probe.ui()->scrollArea_2 : probe.ui()->scrollArea_3;
+    }
+
+    // How far the view's page reaches: the view shows only the part in
+    // sight, over contents as tall as the page and its margins.
+    int pageHeight(int number) const
+    {
+        QWidget *contents = scrollArea(number)->widget();
+        const QMargins margins = contents->layout()->contentsMargins();
+        return qMax(0, contents->minimumHeight() - margins.top() - margins.bottom());
     }
 
     // Wheel notches (positive: down the page) as the display sends them, at
