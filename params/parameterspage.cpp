@@ -166,6 +166,9 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabs);
     for (const ParameterViewWidgets &view : widgets.views)
         showThroughViewport(view.scrollArea, view.view);
+    // Shown inside the collapsed tabs, it would make its drawing context and
+    // draw an empty frame nobody sees.
+    widgets.views[0].view->hide();
     createImportButtons();
     createSearch();
 }
@@ -270,6 +273,7 @@ void ParametersPage::buildViews()
         if (QObject *flags = root->findChild<QObject *>("myQmlC"))
             QObject::connect(flags, SIGNAL(dataFormQ(int, int)), context.window, view.flagSlot);
     }
+    widgets.views[0].view->show();
 }
 
 void ParametersPage::open()

@@ -234,9 +234,9 @@ void recordPageWarning(QtMsgType type, const QMessageLogContext &, const QString
         pageWarnings.append(message);
 }
 
-// Start-up builds no page. The first opening builds both views, here before
-// any board is chosen, so without the context properties: the columns stay
-// empty and the page says nothing.
+// Start-up builds no page and shows no view. The first opening builds both
+// views, here before any board is chosen, so without the context
+// properties: the columns stay empty and the page says nothing.
 void ParameterViewsTest::emptyAndQuietBeforeTheFirstOpening()
 {
     pageWarnings.clear();
@@ -245,11 +245,14 @@ void ParameterViewsTest::emptyAndQuietBeforeTheFirstOpening()
     ParameterPageDriver freshPage(fresh);
     const bool shown = freshPage.showWindow();
     const QQuickWidget::Status atStart = freshPage.view(1)->status();
+    const bool hiddenAtStart = freshPage.view(1)->isHidden();
     freshPage.openPage();
     qInstallMessageHandler(previous);
 
     QVERIFY(shown);
     QCOMPARE(atStart, QQuickWidget::Null);
+    QVERIFY(hiddenAtStart);
+    QVERIFY(freshPage.view(1)->isVisible());
     QCOMPARE(pageWarnings, QStringList());
     for (int view : {1, 2}) {
         QCOMPARE(freshPage.view(view)->status(), QQuickWidget::Ready);
