@@ -4,11 +4,13 @@
 set -euo pipefail
 
 packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev
-    qml-module-qtquick-controls qml-module-qtquick2 qml-module-qtquick-layouts
+    qml-module-qtquick2 qml-module-qtquick-layouts
     qml-module-qtquick-window2 qml-module-qtquick-privatewidgets qml-module-qtquick-dialogs
     fonts-noto-cjk fonts-dejavu-extra libgl1-mesa-dri)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb xauth xdotool curl clang libclang-rt-14-dev dpkg-dev)
+    # The styled controls draw the rows the parameter page's look is checked
+    # against, and the page benchmark's floor.
+    packages+=(xvfb xauth xdotool curl clang libclang-rt-14-dev dpkg-dev qml-module-qtquick-controls)
 fi
 
 missing=()
