@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -42,9 +41,10 @@ const QChar *lineBreak(const QChar *from, const QChar *end)
     return reinterpret_cast<const QChar *>(p);
 }
 
-// Turns a template's lines, in order, into records. The comment lines of the
-// current run stay views of the text at hand until their record is stored,
-// which builds its block once, at its own size.
+// Turns a template's lines, in order, into records. Lines ended by "\r\n"
+// already stand in the text as their comment block wants them, so a run of
+// them is kept as a span of the text at hand and copied once, when its
+// record is stored.
 class RecordBuilder
 {
 public:
@@ -53,22 +53,22 @@ public:
     {
     }
     // Reads a text's lines the way TextCodec::LineReader does. A text that is
-    // not the last of a template ends with "\n"; its views are dropped before
+    // not the last of a template ends with "\n"; the span is kept before
     // addText() returns.
     void addText(QStringView text);
 
 private:
-    void addLine(QStringView line);
+    void addLine(QStringView line, bool endsWithCrLf);
     void addRecord(QStringView parameterLine);
     QString takeBlock();
-    void keepRun();
+    void keepSpan();
     QString sharedValue(QStringView value);
 
     ParameterTemplate *result;
-    QString block;               // the run's comment lines from earlier texts, each with "\r\n"
-    std::vector<QStringView> run; // its lines in the text at hand
-    int runSize = 0;              // the characters of these lines, "\r\n" included
-    QString withoutReturns;       // the line at hand when it holds a "\r" of its own
+    QString block; // the run's comment lines before the span, each followed by "\r\n"
+    const QChar *spanStart = nullptr; // the run's latest lines, "\r\n" included
+    const QChar *spanEnd = nullptr;
+    QString withoutReturns; // the line at hand when it holds a "\r" of its own
     std::array<QString, 256> recentValues;
 };
 
@@ -79,40 +79,45 @@ void RecordBuilder::addText(QStringView text)
     while (p < end) {
         const QChar *stop = lineBreak(p, end);
         if (end - stop >= 2 && stop[0] == QLatin1Char('\r') && stop[1] == QLatin1Char('\n')) {
-            addLine(QStringView(p, stop));
+            addLine(QStringView(p, stop), true);
             p = stop + 2;
             continue;
         }
         const QChar *newline = std::find(stop, end, QLatin1Char('\n'));
         const QStringView line(p, newline);
         if (stop == newline) {
-            addLine(line);
+            addLine(line, false);
         } else {
             withoutReturns = line.toString();
             withoutReturns.remove(QLatin1Char('\r'));
-            addLine(withoutReturns);
-            keepRun(); // a view of withoutReturns would not outlive the next such line
+            addLine(withoutReturns, false);
         }
         p = newline == end ? end : newline + 1;
     }
-    keepRun();
+    keepSpan();
 }
 
-void RecordBuilder::addLine(QStringView line)
+void RecordBuilder::addLine(QStringView line, bool endsWithCrLf)
 {
     const QChar first = line.isEmpty() ? QChar() : line.front();
     if (first == QLatin1Char(';')) {
-        run.push_back(line);
-        runSize += int(line.size()) + 2;
+        if (endsWithCrLf) {
+            // Any other line in between would have ended the span.
+            if (!spanStart)
+                spanStart = line.data();
+            spanEnd = line.data() + line.size() + 2;
+            return;
+        }
+        keepSpan();
+        block.append(line);
+        block.append(lineEnd);
         return;
     }
-    const bool inRun = !run.empty() || !block.isEmpty();
-    if (!inRun)
-        return;
+    if (spanStart == spanEnd && block.isEmpty())
+        return; // not in a run
     if (first == QLatin1Char('M') || first == QLatin1Char('~'))
         addRecord(line);
-    run.clear();
-    runSize = 0;
+    spanStart = spanEnd = nullptr;
     block.resize(0); // keeps the capacity for the next run
 }
 
@@ -137,27 +142,19 @@ void RecordBuilder::addRecord(QStringView parameterLine)
     result->flags.append(switchedOff ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+// A copy of its own size.
 QString RecordBuilder::takeBlock()
 {
-    QString taken(block.size() + runSize, Qt::Uninitialized);
-    QChar *out = std::copy(block.cbegin(), block.cend(), taken.data());
-    for (QStringView line : run) {
-        out = std::copy(line.begin(), line.end(), out);
-        *out++ = lineEnd.at(0);
-        *out++ = lineEnd.at(1);
-    }
-    return taken;
+    if (block.isEmpty())
+        return QString(spanStart, int(spanEnd - spanStart));
+    keepSpan();
+    return QString(block.constData(), block.size());
 }
 
-// The run's views are about to lose their text.
-void RecordBuilder::keepRun()
+void RecordBuilder::keepSpan()
 {
-    for (QStringView line : run) {
-        block.append(line);
-        block.append(lineEnd);
-    }
-    run.clear();
-    runSize = 0;
+    block.append(QStringView(spanStart, spanEnd));
+    spanStart = spanEnd = nullptr;
 }
 
 // Values repeat ("0", "1", "0.00"): equal ones share one string, which saves
