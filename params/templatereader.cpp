@@ -2,11 +2,15 @@
 
 #include "textcodec.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <array>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace TemplateReader {
 
@@ -14,7 +18,33 @@ namespace {
 
 const QLatin1String lineEnd("\r\n");
 
-// Turns a template's lines, in order, into records.
+// Where the first "\r" or "\n" at or after from is, else end. Most lines
+// are longer than eight characters, which are tested at once where the
+// processor can.
+const QChar *lineBreak(const QChar *from, const QChar *end)
+{
+    const ushort *p = reinterpret_cast<const ushort *>(from);
+    const ushort *stop = reinterpret_cast<const ushort *>(end);
+#ifdef __SSE2__
+    const __m128i newline = _mm_set1_epi16('\n');
+    const __m128i carriageReturn = _mm_set1_epi16('\r');
+    for (; stop - p >= 8; p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const uint hits = uint(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, newline),
+                                                              _mm_cmpeq_epi16(units, carriageReturn))));
+        if (hits != 0)
+            return reinterpret_cast<const QChar *>(p + qCountTrailingZeroBits(hits) / 2);
+    }
+#endif
+    while (p < stop && *p != '\n' && *p != '\r')
+        ++p;
+    return reinterpret_cast<const QChar *>(p);
+}
+
+// Turns a template's lines, in order, into records. Lines ended by "\r\n"
+// already stand in the text as their comment block wants them, so a run of
+// them is kept as a span of the text at hand and copied once, when its
+// record is stored.
 class RecordBuilder
 {
 public:
@@ -22,28 +52,81 @@ public:
         : result(result)
     {
     }
-    void addLine(QStringView line);
+    // Reads a text's lines the way TextCodec::LineReader does. A text that is
+    // not the last of a template ends with "\n"; the span is kept before
+    // addText() returns.
+    void addText(QStringView text);
 
 private:
+    void addLine(QStringView line, bool endsWithCrLf);
     void addRecord(QStringView parameterLine);
+    QString takeBlock();
+    void keepSpan();
     QString sharedValue(QStringView value);
 
     ParameterTemplate *result;
-    QString block; // the comment lines of the current run, each followed by "\r\n"
+    QString block; // the run's comment lines before the span, each followed by "\r\n"
+    const QChar *spanStart = nullptr; // the run's latest lines, "\r\n" included
+    const QChar *spanEnd = nullptr;
+    QString withoutReturns; // the line at hand when it holds a "\r" of its own
     std::array<QString, 256> recentValues;
 };
 
-void RecordBuilder::addLine(QStringView line)
+void RecordBuilder::addText(QStringView text)
+{
+    const QChar *p = text.data();
+    const QChar *end = p + text.size();
+    while (p < end) {
+        const QChar *stop = lineBreak(p, end);
+        if (end - stop >= 2 && stop[0] == QLatin1Char('\r') && stop[1] == QLatin1Char('\n')) {
+            addLine(QStringView(p, stop), true);
+            p = stop + 2;
+            continue;
+        }
+        const QChar *newline = std::find(stop, end, QLatin1Char('\n'));
+        const QStringView line(p, newline);
+        if (stop == newline) {
+            addLine(line, false);
+        } else {
+            withoutReturns = line.toString();
+            withoutReturns.remove(QLatin1Char('\r'));
+            addLine(withoutReturns, false);
+        }
+        p = newline == end ? end : newline + 1;
+    }
+    keepSpan();
+}
+
+void RecordBuilder::addLine(QStringView line, bool endsWithCrLf)
 {
     const QChar first = line.isEmpty() ? QChar() : line.front();
     if (first == QLatin1Char(';')) {
+        if (endsWithCrLf) {
+            // Any other line in between would have ended the span.
+            if (!spanStart)
+                spanStart = line.data();
+            spanEnd = line.data() + line.size() + 2;
+            return;
+        }
+        keepSpan();
         block.append(line);
         block.append(lineEnd);
         return;
     }
-    if ((first == QLatin1Char('M') || first == QLatin1Char('~')) && !block.isEmpty())
+    if (spanStart == spanEnd && block.isEmpty())
+        return; // not in a run
+    if (first == QLatin1Char('M') || first == QLatin1Char('~'))
         addRecord(line);
+    spanStart = spanEnd = nullptr;
     block.resize(0); // keeps the capacity for the next run
+}
+
+// QStringList copies what it appends; a string built for it is moved in,
+// which spares the reference count two atomic updates.
+void appendMoved(QStringList *list, QString &&text)
+{
+    list->append(QString());
+    list->last().swap(text);
 }
 
 void RecordBuilder::addRecord(QStringView parameterLine)
@@ -51,13 +134,27 @@ void RecordBuilder::addRecord(QStringView parameterLine)
     const bool switchedOff = parameterLine.front() == QLatin1Char('~');
     // Earlier "&" characters belong to the head; without any the whole line is.
     const int split = int(parameterLine.lastIndexOf(QLatin1Char('&')));
-    QString head = (split < 0 ? parameterLine : parameterLine.left(split)).toString();
+    appendMoved(&result->texts, takeBlock());
+    appendMoved(&result->texts, (split < 0 ? parameterLine : parameterLine.left(split)).toString());
     if (switchedOff)
-        head[0] = QLatin1Char(';');
-    result->texts.append(QString(block.constData(), block.size())); // a copy of its own size
-    result->texts.append(head);
-    result->values.append(split < 0 ? QString() : sharedValue(parameterLine.mid(split + 1)));
+        result->texts.last()[0] = QLatin1Char(';');
+    appendMoved(&result->values, split < 0 ? QString() : sharedValue(parameterLine.mid(split + 1)));
     result->flags.append(switchedOff ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// A copy of its own size.
+QString RecordBuilder::takeBlock()
+{
+    if (block.isEmpty())
+        return QString(spanStart, int(spanEnd - spanStart));
+    keepSpan();
+    return QString(block.constData(), block.size());
+}
+
+void RecordBuilder::keepSpan()
+{
+    block.append(QStringView(spanStart, spanEnd));
+    spanStart = spanEnd = nullptr;
 }
 
 // Values repeat ("0", "1", "0.00"): equal ones share one string, which saves
@@ -68,14 +165,6 @@ QString RecordBuilder::sharedValue(QStringView value)
     if (recent.isNull() || recent != value)
         recent = value.toString();
     return recent;
-}
-
-void addLines(const QString &text, RecordBuilder *builder)
-{
-    TextCodec::LineReader reader(text);
-    QStringView line;
-    while (reader.next(&line))
-        builder->addLine(line);
 }
 
 // Just after the last line end at or after from; 0 when there is none.
@@ -95,6 +184,42 @@ ParameterTemplate fromDecoded(const DecodedText &decoded)
     return result;
 }
 
+enum class Mark { None, Utf8, Other };
+
+Mark markOf(const QByteArray &start)
+{
+    const QTextCodec *marked = QTextCodec::codecForUtfText(start, nullptr);
+    if (!marked)
+        return Mark::None;
+    return marked->mibEnum() == 106 ? Mark::Utf8 : Mark::Other;
+}
+
+// Decodes pieces of whole lines with the codec decode() takes for bytes that
+// are UTF-8 throughout, so that the decoded text is never held whole. A
+// character's bytes never span a line end, so never two pieces.
+class Utf8Lines
+{
+public:
+    explicit Utf8Lines(ParameterTemplate *out)
+        : builder(out)
+    {
+    }
+    // False once the bytes are not UTF-8 throughout.
+    bool add(const char *bytes, int size)
+    {
+        const QString text = utf8->toUnicode(bytes, size, &state);
+        if (state.invalidChars > 0 || state.remainingChars > 0)
+            return false;
+        builder.addText(text);
+        return true;
+    }
+
+private:
+    RecordBuilder builder;
+    QTextCodec *utf8 = QTextCodec::codecForMib(106);
+    QTextCodec::ConverterState state{QTextCodec::IgnoreHeader}; // a mark is skipped before
+};
+
 bool readWhole(QIODevice *device, ParameterTemplate *out)
 {
     QByteArray bytes(int(device->size()), Qt::Uninitialized);
@@ -104,21 +229,16 @@ bool readWhole(QIODevice *device, ParameterTemplate *out)
     return true;
 }
 
-// Holds only the lines not read yet, never the whole text: each chunk is
-// decoded up to its last line end (a character's bytes never span one) with
-// the codec decode() takes for bytes that are UTF-8 throughout. Any other
-// bytes are left to decode(), which weighs the other encodings.
+// Holds only the lines not read yet. Bytes that are not UTF-8 are left to
+// decode(), which weighs the other encodings.
 bool readChunks(QIODevice *device, ParameterTemplate *out, int chunkBytes)
 {
-    const QTextCodec *marked = QTextCodec::codecForUtfText(device->peek(4), nullptr);
-    const bool utf8Marked = marked && marked->mibEnum() == 106;
-    if (marked && !utf8Marked)
+    const Mark mark = markOf(device->peek(4));
+    if (mark == Mark::Other)
         return readWhole(device, out);
-    if (utf8Marked)
+    if (mark == Mark::Utf8)
         device->skip(3);
-    RecordBuilder builder(out);
-    QTextCodec *utf8 = QTextCodec::codecForMib(106);
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader); // the mark is skipped
+    Utf8Lines lines(out);
     QByteArray chunk;
     qint64 got = 0;
     do {
@@ -128,14 +248,41 @@ bool readChunks(QIODevice *device, ParameterTemplate *out, int chunkBytes)
         if (got < 0)
             return false;
         chunk.resize(kept + int(got));
-        const int lines = got == 0 ? chunk.size() : endOfLines(chunk, kept);
-        const QString text = utf8->toUnicode(chunk.constData(), lines, &state);
-        if (state.invalidChars > 0 || state.remainingChars > 0)
+        const int lineBytes = got == 0 ? chunk.size() : endOfLines(chunk, kept);
+        if (!lines.add(chunk.constData(), lineBytes))
             return readWhole(device, out);
-        addLines(text, &builder);
-        chunk.remove(0, lines);
+        chunk.remove(0, lineBytes);
     } while (got > 0);
     return true;
+}
+
+// Just after the last line end in bytes [from, from + size), else just after
+// the first one behind it, else the end.
+int pieceEnd(const QByteArray &bytes, int from, int size)
+{
+    if (bytes.size() - from <= size)
+        return bytes.size();
+    int end = bytes.lastIndexOf('\n', from + size - 1);
+    if (end < from)
+        end = bytes.indexOf('\n', from + size);
+    return end < 0 ? bytes.size() : end + 1;
+}
+
+// As readChunks(), for bytes at hand: they are decoded where they are.
+ParameterTemplate readPieces(const QByteArray &bytes, int pieceBytes)
+{
+    const Mark mark = markOf(bytes.left(4));
+    if (mark == Mark::Other)
+        return fromDecoded(TextCodec::decode(bytes));
+    ParameterTemplate result;
+    Utf8Lines lines(&result);
+    for (int from = mark == Mark::Utf8 ? 3 : 0; from < bytes.size();) {
+        const int to = pieceEnd(bytes, from, pieceBytes);
+        if (!lines.add(bytes.constData() + from, to - from))
+            return fromDecoded(TextCodec::decode(bytes));
+        from = to;
+    }
+    return result;
 }
 
 } // namespace
@@ -144,18 +291,13 @@ ParameterTemplate parse(const QString &text)
 {
     ParameterTemplate result;
     RecordBuilder builder(&result);
-    addLines(text, &builder);
+    builder.addText(text);
     return result;
 }
 
-ParameterTemplate parseBytes(const QByteArray &bytes)
+ParameterTemplate parseBytes(const QByteArray &bytes, int pieceBytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    ParameterTemplate result;
-    read(&buffer, &result);
-    return result;
+    return readPieces(bytes, pieceBytes);
 }
 
 bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes)

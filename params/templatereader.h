@@ -23,12 +23,15 @@ namespace TemplateReader {
 // A record is a run of comment lines (";") directly followed by a parameter
 // line ("M" or "~"); every other line is ignored and cuts a run.
 ParameterTemplate parse(const QString &text);
-ParameterTemplate parseBytes(const QByteArray &bytes);
+// UTF-8 bytes are decoded in pieces of about pieceBytes (> 0), so that the
+// text of a large template is never held whole; bytes in another encoding
+// are decoded as a whole.
+ParameterTemplate parseBytes(const QByteArray &bytes, int pieceBytes = 1 << 20);
 
 // What parseBytes() gives for the bytes of a random-access device that is at
 // its start, read in chunks of about chunkBytes (> 0) so that a large UTF-8
-// template is never held whole; bytes in another encoding are read again as
-// a whole. False, with *out empty, when the device cannot be read.
+// template is never held whole either. False, with *out empty, when the
+// device cannot be read.
 bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes = 1 << 20);
 
 enum class ReadStatus { Read, EmptyPath, CannotOpen };

@@ -320,6 +320,15 @@ void TemplateReaderTest::chunkedReadMatchesWholeText_data()
     QTest::newRow("utf-16") << utf16leWithMark(QString::fromLatin1(workedExample));
     QTest::newRow("carriage returns inside lines and at the end")
             << QByteArray("\r;a\rb\r\r\n;c\r\r\n~M1\r&\r2\r\n\r\n;d\nM3&4\r\r");
+    QByteArray everyLength; // line ends before, at and after eight-character steps
+    for (int length = 1; length <= 34; ++length) {
+        everyLength += ";" + QByteArray(length - 1, 'c') + (length % 3 ? "\r\n" : "\n");
+        everyLength += "M" + QByteArray(length % 5, 'h') + "&" + QByteArray(length % 7, 'v');
+        everyLength += length % 4 ? "\r\n" : "\r\r\n";
+    }
+    QTest::newRow("lines of every length") << everyLength;
+    QTest::newRow("one run of CR LF, LF and inner CR lines")
+            << QByteArray(";a\r\n;b\n;c\rd\r\n;e\r\n\r;f\r\nM1 S&1\r\n");
     QTest::newRow("no line end at the end") << QByteArray(";a\nM1&2\n;b\nM3&4");
     QTest::newRow("line ends only") << QByteArray("\n\r\n\n");
     QTest::newRow("empty") << QByteArray();
@@ -330,6 +339,10 @@ void TemplateReaderTest::chunkedReadMatchesWholeText()
     QFETCH(QByteArray, bytes);
 
     const ParameterTemplate whole = readWholeText(bytes);
+    // The lines as the text codec's line reader gives them, each ended by "\n".
+    ParameterTemplate lineByLine = TemplateReader::parse(TextCodec::joinLines(TextCodec::decode(bytes).text));
+    lineByLine.codec = whole.codec;
+    compareTemplates(whole, lineByLine);
     for (int chunkBytes : {1, 2, 3, 5, 8, 13, 1 << 20}) {
         QBuffer buffer;
         buffer.setData(bytes);
@@ -337,6 +350,7 @@ void TemplateReaderTest::chunkedReadMatchesWholeText()
         ParameterTemplate chunked;
         QVERIFY(TemplateReader::read(&buffer, &chunked, chunkBytes));
         compareTemplates(chunked, whole);
+        compareTemplates(TemplateReader::parseBytes(bytes, chunkBytes), whole);
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QString("chunks of %1 bytes").arg(chunkBytes)));
     }

@@ -1,5 +1,6 @@
 // Any bytes read as a template give well-formed lists, the same whether read
-// in small chunks, in the usual ones or from the decoded text as a whole.
+// in small chunks or pieces, in the usual ones, from the decoded text as a
+// whole or from its lines as the text codec's line reader gives them.
 #include <QBuffer>
 #include <QByteArray>
 
@@ -50,8 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const DecodedText decoded = TextCodec::decode(bytes);
     ParameterTemplate whole = TemplateReader::parse(decoded.text);
     whole.codec = decoded.codec;
+    ParameterTemplate lineByLine = TemplateReader::parse(TextCodec::joinLines(decoded.text));
+    lineByLine.codec = decoded.codec;
     const int chunkBytes = size > 0 ? 1 + data[size - 1] % 16 : 1;
-    if (!same(t, whole) || !same(readInChunks(bytes, chunkBytes), whole))
+    if (!same(t, whole) || !same(lineByLine, whole) || !same(readInChunks(bytes, chunkBytes), whole)
+        || !same(TemplateReader::parseBytes(bytes, chunkBytes), whole))
         std::abort();
     return 0;
 }
