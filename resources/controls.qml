@@ -35,6 +35,10 @@ Rectangle {
     }
 
     function showTip(row, text) {
+        if (text === "") {
+            hideTip(row)
+            return
+        }
         var whole = text.length > tipCharacters ? text.substring(0, tipCharacters) + "…" : text
         tip.text = whole.replace(/\r?\n$/, "")
         tip.y = row.mapToItem(page, 0, row.height).y
@@ -257,6 +261,9 @@ Rectangle {
                                        && checked !== (templateHeads[modelData.index].charAt(0) !== ";")
                 property string templateTip: changed ? templateHeads[modelData.index] : ""
                 property bool spaceDown: false
+                // A press counts as entering the box before the tick changes
+                // what the tip says.
+                onTemplateTipChanged: if (pointer.containsMouse) page.showTip(box, templateTip)
                 readonly property bool pressed: pointer.pressed && pointer.containsMouse || spaceDown
 
                 visible: modelData.data === "true"

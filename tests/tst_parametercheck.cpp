@@ -71,6 +71,7 @@ private slots:
     void invalidValueIsMarkedAndQuestioned_data();
     void invalidValueIsMarkedAndQuestioned();
     void templateValueIsMarkedAtOnce();
+    void tickedBoxShowsTheTemplateHead();
     void searchWalksTheMatches_data();
     void searchWalksTheMatches();
     void languageSwitchKeepsEditsOfBothViews();
@@ -248,6 +249,29 @@ void ParameterCheckTest::templateValueIsMarkedAtOnce()
     const QList<PromptCall> calls = prompts->take();
     QCOMPARE(calls.size(), 1);
     QVERIFY2(calls.first().text.contains("臂数: 2.5"), qPrintable(calls.first().text));
+}
+
+// The pointer resting on the box it just ticked shows the template's head
+// there, and ticking the box back takes the tip away.
+void ParameterCheckTest::tickedBoxShowsTheTemplateHead()
+{
+    QVERIFY(start(true));
+    QQuickItem *box = page->row(1, "myQmlC", 3);
+    QVERIFY(box && box->isVisible());
+    QVERIFY(!page->checked(1, 3));
+    QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
+    QVERIFY(tip);
+    const QPoint centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
+    QTest::mouseMove(page->view(1)->quickWindow(), centre);
+
+    page->click(1, box);
+    QTRY_VERIFY(page->checked(1, 3));
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->property("text").toString(), QString(";M4005 I"));
+
+    page->click(1, box);
+    QTRY_VERIFY(!page->checked(1, 3));
+    QTRY_VERIFY(!tip->isVisible());
 }
 
 void ParameterCheckTest::searchWalksTheMatches_data()
