@@ -791,7 +791,7 @@ void ParametersPage::markRecord(int viewIndex, int record)
     if (!row)
         return;
     const int y = qRound(row->mapToItem(root, QPointF(0, 0)).y());
-    mark->setY(y - 5);
+    mark->setProperty("recordTop", y - root->property("columnsTop").toReal());
     const int inArea = pageMargins(view.scrollArea).top() + y;
     view.scrollArea->ensureVisible(0, inArea + recordHeight / 2, 0, recordHeight / 2 + 10);
 }

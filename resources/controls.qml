@@ -380,8 +380,11 @@ Rectangle {
     // The record the search found: its comment and head rows.
     Rectangle {
         objectName: "searchMark"
+        // Below the columns' top, which moves as the instructions rewrap.
+        property real recordTop: 0
         visible: false
         x: nameColumn.x - 6
+        y: page.columnsTop + recordTop - 5
         width: page.rowWidth + 12
         height: 95
         color: "transparent"

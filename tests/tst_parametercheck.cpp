@@ -74,6 +74,7 @@ private slots:
     void tickedBoxShowsTheTemplateHead();
     void searchWalksTheMatches_data();
     void searchWalksTheMatches();
+    void searchFrameFollowsItsRecordOnResize();
     void languageSwitchKeepsEditsOfBothViews();
     void realBoxShowsTheButtonTexts_data();
     void realBoxShowsTheButtonTexts();
@@ -345,6 +346,26 @@ void ParameterCheckTest::searchWalksTheMatches()
 
 // Values and ticks of both views go over to the English lists, which show
 // the English comments and export the same parameter lines.
+// A wider window wraps the page's instructions into fewer lines, which moves
+// the records up; the frame goes with its record.
+void ParameterCheckTest::searchFrameFollowsItsRecordOnResize()
+{
+    QVERIFY(start(false));
+    page->showTab(1);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(searchField()->hasFocus());
+    typeText(searchField(), "Y轴");
+    QTRY_VERIFY(searchMark()->isVisible());
+    const QQuickItem *row = page->row(1, "myQmlA", 2);
+    QQuickItem *root = page->view(1)->rootObject();
+    const qreal rowTop = row->mapToItem(root, QPointF(0, 0)).y();
+    QCOMPARE(searchMark()->y(), rowTop - 5);
+
+    window->resize(1450, 1050);
+    QTRY_VERIFY(row->mapToItem(root, QPointF(0, 0)).y() < rowTop);
+    QTRY_COMPARE(searchMark()->y(), row->mapToItem(root, QPointF(0, 0)).y() - 5);
+}
+
 void ParameterCheckTest::languageSwitchKeepsEditsOfBothViews()
 {
     QVERIFY(start(false));
