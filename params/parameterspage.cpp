@@ -37,6 +37,7 @@
 #include "templatereader.h"
 #include "textcodec.h"
 #include "valuecheck.h"
+#include "viewmemory.h"
 
 namespace {
 
@@ -164,8 +165,12 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
         view.flagsModel = new DataObject(context.window);
     }
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabs);
-    for (const ParameterViewWidgets &view : widgets.views)
+    for (const ParameterViewWidgets &view : widgets.views) {
         showThroughViewport(view.scrollArea, view.view);
+        ViewMemory::releaseOutOfSight(view.view);
+    }
+    ViewMemory::hideWhileCollapsed(widgets.tabs, widgets.views[0].scrollArea,
+                                   widgets.views[1].scrollArea);
     // Shown inside the collapsed tabs, it would make its drawing context and
     // draw an empty frame nobody sees.
     widgets.views[0].view->hide();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -105,6 +106,8 @@ private slots:
     void viewsDrawOnlyWhatShows();
     void searchShowsTheMatchInSight_data();
     void searchShowsTheMatchInSight();
+    void viewsLetGoOfTheirMemoryOutOfSight();
+    void viewsLookTheSameBackInSight();
     void boardChoiceStartsAtTheTop_data();
     void boardChoiceStartsAtTheTop();
 
@@ -1106,6 +1109,57 @@ void ParameterViewsTest::searchShowsTheMatchInSight()
     QVERIFY2(qAbs(shown.red() - frame.red()) < 16 && qAbs(shown.green() - frame.green()) < 16
                  && qAbs(shown.blue() - frame.blue()) < 16,
              qPrintable(shown.name()));
+}
+
+// A view out of sight keeps its items and lists but not what it drew with:
+// showing the second tab costs far less than the first opening did, since
+// the first tab's view gives back what it drew with, and so does the shown
+// tab's view when another page (here the introduction) takes its place.
+void ParameterViewsTest::viewsLetGoOfTheirMemoryOutOfSight()
+{
+    QVERIFY(page->showWindow() && page->chooseBoard(2));
+    const qint64 beforeOpening = PeakMemory::heapInUseKb();
+    QVERIFY(drawn(1, [this] { page->openPage(); }));
+    const qint64 firstTab = PeakMemory::heapInUseKb();
+    if (firstTab - beforeOpening < 1024)
+        QSKIP("the heap is not the C library's");
+    QVERIFY(drawn(2, [this] { page->showTab(2); }));
+    const qint64 secondTab = PeakMemory::heapInUseKb();
+    qInfo("heap in use grew by %lld kB on the first opening, by %lld kB more for the second tab",
+          firstTab - beforeOpening, secondTab - firstTab);
+    QVERIFY2(secondTab - firstTab < (firstTab - beforeOpening) / 2,
+             qPrintable(QString::number(secondTab - firstTab)));
+
+    QSignalSpy released(page->view(2)->quickWindow(), &QQuickWindow::sceneGraphInvalidated);
+    QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
+    QCOMPARE(released.count(), 1);
+}
+
+// What a view draws again after being out of sight, on the screen.
+void ParameterViewsTest::viewsLookTheSameBackInSight()
+{
+    QVERIFY(page->showWindow() && page->chooseBoard(2));
+    QVERIFY(drawn(1, [this] { page->openPage(); }));
+    QVERIFY(drawn(2, [this] { page->showTab(2); }));
+    const auto shown = [this](int view) {
+        QWidget *area = page->scrollArea(view);
+        const QRect onWindow(area->mapTo(window.get(), QPoint()), area->size());
+        return window->screen()->grabWindow(window->winId(), onWindow.x(), onWindow.y(),
+                                            onWindow.width(), onWindow.height()).toImage();
+    };
+    QTest::qWait(200);
+    const QImage second = shown(2);
+    QVERIFY(drawn(1, [this] { page->showTab(1); }));
+    QTest::qWait(200);
+    const QImage first = shown(1);
+
+    QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
+    QVERIFY(drawn(1, [this] { page->openPage(); }));
+    QTest::qWait(200);
+    QCOMPARE(shown(1), first);
+    QVERIFY(drawn(2, [this] { page->showTab(2); }));
+    QTest::qWait(200);
+    QCOMPARE(shown(2), second);
 }
 
 void ParameterViewsTest::boardChoiceStartsAtTheTop_data()

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <thread>
 
 // The resident memory of this process from /proc/self/status, in kB, and
@@ -28,6 +29,13 @@ inline qint64 statusKb(const char *field)
 
 inline qint64 residentKb() { return statusKb("VmRSS"); }
 inline qint64 peakKb() { return statusKb("VmHWM"); }
+
+// What the program holds on the C library's heap, freed blocks the
+// allocator keeps not counted; a sanitizer's own allocator is not in it.
+inline qint64 heapInUseKb()
+{
+    return static_cast<qint64>(mallinfo2().uordblks / 1024);
+}
 
 inline bool resetPeak()
 {
