@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "boardcatalogue.h"
 #include "dataobject.h"
 #include "exportencoding.h"
@@ -154,6 +156,28 @@ void setPageHeight(QScrollArea *area, int height)
     area->widget()->setMinimumHeight(height + margins.top() + margins.bottom());
 }
 
+// A property new to the context re-evaluates every binding of the page,
+// which builds all its rows again; known, empty, before the page is built,
+// each later setting touches only the bindings that read it. The models hold
+// no entries until the view's lists are first shown.
+void defineEmptyLists(QQmlContext *qml, DataObject *values, DataObject *flags)
+{
+    const QVariant none = QVariant::fromValue(QStringList());
+    const std::pair<const char *, QVariant> properties[] = {
+        {"nameModel", none},
+        {"key", QVariant::fromValue<QObject *>(values)},
+        {"TF", QVariant::fromValue<QObject *>(flags)},
+        {"templateValues", none},
+        {"templateHeads", none},
+        {"fieldTexts", none},
+        {"problems", none},
+    };
+    for (const auto &[name, value] : properties) {
+        if (!qml->contextProperty(QString::fromLatin1(name)).isValid())
+            qml->setContextProperty(QString::fromLatin1(name), value);
+    }
+}
+
 } // namespace
 
 ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageContext &context)
@@ -267,7 +291,9 @@ void ParametersPage::buildViews()
 {
     if (!widgets.views[0].view->source().isEmpty())
         return;
-    for (const ParameterViewWidgets &view : widgets.views) {
+    for (int i = 0; i < 2; ++i) {
+        const ParameterViewWidgets &view = widgets.views[i];
+        defineEmptyLists(view.view->rootContext(), views[i].valuesModel, views[i].flagsModel);
         view.view->setSource(QUrl("qrc:/controls.qml"));
         QQuickItem *root = view.view->rootObject();
         if (!root)

@@ -107,6 +107,7 @@ private slots:
     void searchShowsTheMatchInSight_data();
     void searchShowsTheMatchInSight();
     void viewsLetGoOfTheirMemoryOutOfSight();
+    void firstOpeningBuildsTheRowsOnce();
     void viewsLookTheSameBackInSight();
     void boardChoiceStartsAtTheTop_data();
     void boardChoiceStartsAtTheTop();
@@ -1133,6 +1134,26 @@ void ParameterViewsTest::viewsLetGoOfTheirMemoryOutOfSight()
     QSignalSpy released(page->view(2)->quickWindow(), &QQuickWindow::sceneGraphInvalidated);
     QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
     QCOMPARE(released.count(), 1);
+}
+
+// Rows built and thrown away at the first opening stay on the heap until the
+// event loop deletes them, and leave it larger and scattered after that: the
+// opening must keep nearly all it takes.
+void ParameterViewsTest::firstOpeningBuildsTheRowsOnce()
+{
+    writeLongTemplates();
+    QVERIFY(page->showWindow() && page->chooseBoard(2));
+    const qint64 before = PeakMemory::heapInUseKb();
+    page->openPage();
+    const qint64 opened = PeakMemory::heapInUseKb();
+    if (opened - before < 1024)
+        QSKIP("the heap is not the C library's");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 kept = PeakMemory::heapInUseKb();
+    qInfo("the first opening took %lld kB of heap and kept %lld kB", opened - before,
+          kept - before);
+    QVERIFY2(opened - kept < (kept - before) / 4,
+             qPrintable(QString("%1 kB thrown away").arg(opened - kept)));
 }
 
 // What a view draws again after being out of sight, on the screen.
