@@ -34,14 +34,11 @@ Rectangle {
         return shown.replace(/[\r\n]+$/, "").replace(/\r\n|\r|\n/g, "  ")
     }
 
-    function showTip(row, text) {
-        if (text === "") {
-            hideTip(row)
-            return
-        }
-        var whole = text.length > tipCharacters ? text.substring(0, tipCharacters) + "…" : text
-        tip.text = whole.replace(/\r?\n$/, "")
+    // textOf() gives what the tip says; the tip follows it while the
+    // pointer rests on the row, as a press or an edit changes it.
+    function showTip(row, textOf) {
         tip.y = row.mapToItem(page, 0, row.height).y
+        tip.textOf = textOf
         tip.row = row
     }
 
@@ -107,7 +104,7 @@ Rectangle {
                         anchors.fill: parent
                         acceptedButtons: Qt.NoButton
                         hoverEnabled: name.truncated
-                        onEntered: page.showTip(name, modelData)
+                        onEntered: page.showTip(name, function() { return modelData })
                         onExited: page.hideTip(name)
                     }
                 }
@@ -222,7 +219,9 @@ Rectangle {
                     acceptedButtons: Qt.NoButton
                     cursorShape: Qt.IBeamCursor
                     hoverEnabled: field.problem !== "" || field.changed
-                    onEntered: page.showTip(field, field.problem !== "" ? field.problem : field.templateTip)
+                    onEntered: page.showTip(field, function() {
+                        return field.problem !== "" ? field.problem : field.templateTip
+                    })
                     onExited: page.hideTip(field)
                 }
             }
@@ -261,9 +260,6 @@ Rectangle {
                                        && checked !== (templateHeads[modelData.index].charAt(0) !== ";")
                 property string templateTip: changed ? templateHeads[modelData.index] : ""
                 property bool spaceDown: false
-                // A press counts as entering the box before the tick changes
-                // what the tip says.
-                onTemplateTipChanged: if (pointer.containsMouse) page.showTip(box, templateTip)
                 readonly property bool pressed: pointer.pressed && pointer.containsMouse || spaceDown
 
                 visible: modelData.data === "true"
@@ -365,7 +361,7 @@ Rectangle {
                     id: pointer
                     anchors.fill: parent
                     hoverEnabled: box.changed
-                    onEntered: page.showTip(box, box.templateTip)
+                    onEntered: page.showTip(box, function() { return box.templateTip })
                     onExited: page.hideTip(box)
                     onReleased: {
                         if (containsMouse)
@@ -398,9 +394,11 @@ Rectangle {
         id: tip
         objectName: "tip"
         property Item row: null
-        property alias text: tipText.text
+        property var textOf: null
+        readonly property string whole: row !== null && textOf ? textOf() : ""
+        readonly property alias text: tipText.text
 
-        visible: row !== null
+        visible: row !== null && text !== ""
         x: nameColumn.x
         width: page.rowWidth
         height: tipText.height + 10
@@ -416,6 +414,8 @@ Rectangle {
             width: parent.width - 10
             wrapMode: Text.Wrap
             font.pixelSize: 18
+            text: (tip.whole.length > page.tipCharacters
+                   ? tip.whole.substring(0, page.tipCharacters) + "…" : tip.whole).replace(/\r?\n$/, "")
         }
     }
 

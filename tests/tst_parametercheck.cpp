@@ -72,6 +72,7 @@ private slots:
     void invalidValueIsMarkedAndQuestioned();
     void templateValueIsMarkedAtOnce();
     void tickedBoxShowsTheTemplateHead();
+    void tipFollowsTheFieldUnderThePointer();
     void searchWalksTheMatches_data();
     void searchWalksTheMatches();
     void searchFrameFollowsItsRecordOnResize();
@@ -273,6 +274,30 @@ void ParameterCheckTest::tickedBoxShowsTheTemplateHead()
     page->click(1, box);
     QTRY_VERIFY(!page->checked(1, 3));
     QTRY_VERIFY(!tip->isVisible());
+}
+
+// The tip on a field says what holds now: the template's value while the
+// typed value is only changed, the reason once it is invalid, with the
+// pointer resting on the field throughout.
+void ParameterCheckTest::tipFollowsTheFieldUnderThePointer()
+{
+    QVERIFY(start(true));
+    page->showTab(1);
+    QVERIFY(page->type(1, 0, "300"));
+    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QTRY_VERIFY(field->property("changed").toBool());
+    const QPoint centre =
+        field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+    QTest::mouseMove(page->view(1)->quickWindow(), centre - QPoint(0, 40));
+    QTest::mouseMove(page->view(1)->quickWindow(), centre);
+    QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->property("text").toString(), QString("200"));
+
+    QVERIFY(page->type(1, 0, "20"));
+    QTRY_VERIFY(!field->property("problem").toString().isEmpty());
+    QTRY_COMPARE(tip->property("text").toString(), field->property("problem").toString());
+    QVERIFY(tip->isVisible());
 }
 
 void ParameterCheckTest::searchWalksTheMatches_data()
