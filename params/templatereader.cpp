@@ -170,11 +170,8 @@ QString RecordBuilder::sharedValue(QStringView value)
 // Just after the last line end at or after from; 0 when there is none.
 int endOfLines(const QByteArray &chunk, int from)
 {
-    for (int end = chunk.size(); end > from; --end) {
-        if (chunk.at(end - 1) == '\n')
-            return end;
-    }
-    return 0;
+    const int last = chunk.lastIndexOf('\n');
+    return last >= from ? last + 1 : 0;
 }
 
 ParameterTemplate fromDecoded(const DecodedText &decoded)
