@@ -78,7 +78,22 @@ struct Times
     double decode;
     double read;
     double write;
+    double copy;
 };
+
+// What the reader's result costs by itself: every comment block and head
+// copied into new lists, as the reader must build them. Values and flags
+// repeat, and the reader shares them, so they are shared here too.
+ParameterTemplate copyOf(const ParameterTemplate &parsed)
+{
+    ParameterTemplate copy;
+    copy.texts.reserve(parsed.texts.size());
+    for (const QString &text : parsed.texts)
+        copy.texts.append(QString(text.constData(), text.size()));
+    copy.values = parsed.values;
+    copy.flags = parsed.flags;
+    return copy;
+}
 
 Times measure(const Sample &s)
 {
@@ -87,7 +102,8 @@ Times measure(const Sample &s)
             timeMs([&] {
                 return TextCodec::encode(ParameterFile::text(s.parsed.texts, s.parsed.values),
                                          s.parsed.codec);
-            })};
+            }),
+            timeMs([&] { return copyOf(s.parsed); })};
 }
 
 qint64 statusKb(const QByteArray &name)
@@ -164,7 +180,8 @@ int main()
 
     measure(small); // a first pass that is not counted: code and caches warm up
     measure(large);
-    std::vector<double> readRatio, decodeRatio, writeRatio, peakRatio, largeRead, largeDecode;
+    std::vector<double> readRatio, decodeRatio, writeRatio, peakRatio, copyRatio, largeRead,
+            largeDecode;
     for (int run = 1; run <= runs; ++run) {
         const Times s = measure(small);
         const Times l = measure(large);
@@ -173,14 +190,16 @@ int main()
         decodeRatio.push_back(l.read / l.decode);
         writeRatio.push_back(l.write / s.write);
         peakRatio.push_back(double(peak) / large.bytes.size());
+        copyRatio.push_back(l.copy / l.decode);
         largeRead.push_back(l.read);
         largeDecode.push_back(l.decode);
         std::printf("run %d: read 4 MB %.1f ms, 20 MB %.1f ms: 20/4 %.2f×; read / decode "
                     "4 MB %.2f×, 20 MB %.2f×; write 20/4 %.2f× (%.1f / %.1f ms); reading "
-                    "20 MB peaks at %.2f× the file (%.1f MB)\n",
+                    "20 MB peaks at %.2f× the file (%.1f MB); copying the result / decode, "
+                    "20 MB %.2f×\n",
                     run, s.read, l.read, readRatio.back(), s.read / s.decode, decodeRatio.back(),
                     writeRatio.back(), l.write, s.write, peakRatio.back(),
-                    peak / 1e6);
+                    peak / 1e6, copyRatio.back());
     }
 
     const auto worstRead = std::max_element(readRatio.begin(), readRatio.end());
@@ -190,6 +209,9 @@ int main()
               QString::asprintf("medians: read %.1f ms, decode %.1f ms", median(largeRead),
                                 median(largeDecode))
                   .toUtf8());
+    std::printf("copying the reader's lists alone / plain decode, 20 MB: %.2f× (median; what "
+                "the lists the reader builds cost, without reading or decoding)\n",
+                median(copyRatio));
     if (*std::min_element(peakRatio.begin(), peakRatio.end()) < 0)
         std::printf("reading peak / file size, 20 MB: not measured (no clear_refs) goal ≤ %.2f×: "
                     "missed\n", peakGoal);
