@@ -95,14 +95,19 @@ ParameterTemplate copyOf(const ParameterTemplate &parsed)
     return copy;
 }
 
+double writeMs(const Sample &s)
+{
+    return timeMs([&] {
+        return TextCodec::encode(ParameterFile::text(s.parsed.texts, s.parsed.values),
+                                 s.parsed.codec);
+    });
+}
+
 Times measure(const Sample &s)
 {
     return {timeMs([&] { return TextCodec::decode(s.bytes); }),
             timeMs([&] { return TemplateReader::parseBytes(s.bytes); }),
-            timeMs([&] {
-                return TextCodec::encode(ParameterFile::text(s.parsed.texts, s.parsed.values),
-                                         s.parsed.codec);
-            }),
+            writeMs(s),
             timeMs([&] { return copyOf(s.parsed); })};
 }
 
@@ -174,6 +179,10 @@ int main()
 {
     const Sample small = sample(4 * 1000 * 1000);
     const Sample large = sample(20 * 1000 * 1000);
+    // Only the writer's: 4 MB of work stays in the processor's cache, 20 MB
+    // and 100 MB do not.
+    Sample huge = sample(100 * 1000 * 1000);
+    huge.bytes.clear();
     QTemporaryFile largeFile;
     if (!largeFile.open() || largeFile.write(large.bytes) != large.bytes.size() || !largeFile.flush())
         return 1;
@@ -181,7 +190,7 @@ int main()
     measure(small); // a first pass that is not counted: code and caches warm up
     measure(large);
     std::vector<double> readRatio, decodeRatio, writeRatio, peakRatio, copyRatio, largeRead,
-            largeDecode;
+            largeDecode, hugeWriteRatio;
     for (int run = 1; run <= runs; ++run) {
         const Times s = measure(small);
         const Times l = measure(large);
@@ -191,6 +200,7 @@ int main()
         writeRatio.push_back(l.write / s.write);
         peakRatio.push_back(double(peak) / large.bytes.size());
         copyRatio.push_back(l.copy / l.decode);
+        hugeWriteRatio.push_back(writeMs(huge) / l.write);
         largeRead.push_back(l.read);
         largeDecode.push_back(l.decode);
         std::printf("run %d: read 4 MB %.1f ms, 20 MB %.1f ms: 20/4 %.2f×; read / decode "
@@ -220,5 +230,8 @@ int main()
                   *std::max_element(peakRatio.begin(), peakRatio.end()), peakGoal,
                   "largest of the runs; resident pages the reader touched");
     printGoal("write 20 MB / 4 MB", median(writeRatio), linearGoal, "median; linear is 5×");
+    std::printf("write 100 MB / 20 MB: %.2f× (median; linear is 5×, neither size in the "
+                "processor's cache)\n",
+                median(hugeWriteRatio));
     return 0;
 }
