@@ -67,12 +67,24 @@ private:
         QOpenGLFunctions *gl = context->functions();
         gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
         gl->glClear(GL_COLOR_BUFFER_BIT);
+        trimHeapSoon();
+    }
+
+    // What the driver and the view free lies amid blocks still in use, so the
+    // C library keeps it resident (a third of the heap once every page has
+    // been opened) unless asked, once the hiding is over, to give it back.
+    // Views hidden together share one trim: each walks the whole heap.
+    static void trimHeapSoon()
+    {
 #ifdef __GLIBC__
-        // What the driver and the view free lies amid blocks still in use, so
-        // the C library keeps it resident (a third of the heap once every page
-        // has been opened) unless asked, once the hiding is over, to give it
-        // back.
-        QTimer::singleShot(0, [] { malloc_trim(0); });
+        static bool pending = false;
+        if (pending)
+            return;
+        pending = true;
+        QTimer::singleShot(0, [] {
+            pending = false;
+            malloc_trim(0);
+        });
 #endif
     }
 
