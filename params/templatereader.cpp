@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -167,11 +168,16 @@ QString RecordBuilder::sharedValue(QStringView value)
     return recent;
 }
 
-// Just after the last line end at or after from; 0 when there is none.
+// Just after the last line end at or after from; 0 when there is none. The
+// search stops at from: the bytes before it, an unfinished line kept from
+// earlier chunks, can be megabytes long and were searched already.
 int endOfLines(const QByteArray &chunk, int from)
 {
-    const int last = chunk.lastIndexOf('\n');
-    return last >= from ? last + 1 : 0;
+    const char *start = chunk.constData() + from;
+    const char *end = chunk.constData() + chunk.size();
+    const auto last =
+            std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(start), '\n');
+    return last.base() == start ? 0 : int(last.base() - chunk.constData());
 }
 
 ParameterTemplate fromDecoded(const DecodedText &decoded)

@@ -238,6 +238,11 @@ void ParameterOpenTest::realDialogStartsInTheLastFolder()
     QVERIFY2(summary.contains("real.gcode"), qPrintable(summary));
     QVERIFY(state(1).unexported);
 
+    // The shortcut reaches only the active window. With no window manager on
+    // the test display, nothing gives the focus back once the dialogs close,
+    // and the first one's closing can leave it nowhere.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     answerNextModal([&](QWidget *modal) {
         if (auto *dialog = qobject_cast<QFileDialog *>(modal))
             folder = QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();

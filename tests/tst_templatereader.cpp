@@ -1,8 +1,12 @@
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+
+#include <algorithm>
+#include <limits>
 
 #include "exportencoding.h"
 #include "exportoracle.h"
@@ -26,6 +30,7 @@ private slots:
     void chunkedReadMatchesWholeText();
     void readFileReadsTheFile();
     void readFileReadsALargeFileInChunks();
+    void lineOverManyChunksReadsInLinearTime();
     void readFileCannotOpen_data();
     void readFileCannotOpen();
     void readFileEmptyPath();
@@ -387,6 +392,45 @@ void TemplateReaderTest::readFileReadsALargeFileInChunks()
     QCOMPARE(TemplateReader::readFile(path, &result), TemplateReader::ReadStatus::Read);
     QVERIFY(result.flags.size() > 50000);
     compareTemplates(result, readWholeText(bytes));
+}
+
+// Each chunk must search for a line end only in its own bytes, not again in
+// the unfinished line kept from the chunks before it.
+void TemplateReaderTest::lineOverManyChunksReadsInLinearTime()
+{
+    const int size = 8 * 1024 * 1024;
+    const int chunk = 64 * 1024;
+    const QByteArray record("M1 S&2\n");
+    QByteArray longLine = ";" + QByteArray(size, 'c') + "\n" + record;
+    QByteArray shortLines;
+    while (shortLines.size() < longLine.size())
+        shortLines += ";" + QByteArray(60, 'c') + "\n" + record;
+
+    auto fastestRead = [chunk](QByteArray *bytes, ParameterTemplate *result) {
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            QBuffer buffer(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QElapsedTimer timer;
+            timer.start();
+            const bool read = TemplateReader::read(&buffer, result, chunk);
+            fastest = std::min(fastest, timer.nsecsElapsed());
+            if (!read)
+                return qint64(-1);
+        }
+        return fastest;
+    };
+    ParameterTemplate longResult;
+    ParameterTemplate shortResult;
+    const qint64 longTime = fastestRead(&longLine, &longResult);
+    const qint64 shortTime = fastestRead(&shortLines, &shortResult);
+    QVERIFY(longTime > 0 && shortTime > 0);
+    QCOMPARE(longResult.texts.value(0).size(), size + 3);
+    QVERIFY(shortResult.flags.size() > 100000);
+    QVERIFY2(longTime < 3 * shortTime,
+             qPrintable(QStringLiteral("one long line %1 ms, short lines %2 ms")
+                                .arg(longTime / 1e6)
+                                .arg(shortTime / 1e6)));
 }
 
 void TemplateReaderTest::readFileCannotOpen_data()
