@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -148,6 +149,53 @@ void showThroughViewport(QScrollArea *area, QQuickWidget *view)
     QObject::connect(view, &QQuickWidget::statusChanged, view, follow);
 }
 
+// Keys go where the focus is, so a field or box the focus moves to, by Tab
+// or a click, comes into sight. Not when the focus comes back to the view
+// from another widget or window: that would undo the user's scrolling.
+class FocusInSight : public QObject
+{
+public:
+    FocusInSight(QScrollArea *area, QQuickWidget *view)
+        : QObject(view)
+        , area(area)
+        , view(view)
+    {
+        view->installEventFilter(this);
+        connect(view->quickWindow(), &QQuickWindow::activeFocusItemChanged, this,
+                &FocusInSight::show);
+    }
+
+protected:
+    // The focus coming back arrives as the view's focus-in event; any later
+    // event ends it.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        comingBack = event->type() == QEvent::FocusIn;
+        return false;
+    }
+
+private:
+    void show()
+    {
+        QQuickItem *page = view->rootObject();
+        QQuickItem *item = view->quickWindow()->activeFocusItem();
+        // The field or box, not the text input inside it nor the list that
+        // takes the focus when its rows go.
+        while (item && item != page && !item->activeFocusOnTab())
+            item = item->parentItem();
+        // Rows built while another widget has the focus take no keys.
+        if (comingBack || !view->hasFocus() || !item || item == page)
+            return;
+        const QRectF shown = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+        area->ensureVisible(0, pageMargins(area).top() + qRound(shown.center().y()), 0,
+                            qRound(shown.height() / 2) + 10);
+    }
+
+    QScrollArea *const area;
+    QQuickWidget *const view;
+    bool comingBack = false;
+};
+
 // How far the page scrolls: its view shows only the part in sight, so the
 // contents it lies over set the scroll bar's range.
 void setPageHeight(QScrollArea *area, int height)
@@ -191,6 +239,7 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabs);
     for (const ParameterViewWidgets &view : widgets.views) {
         showThroughViewport(view.scrollArea, view.view);
+        new FocusInSight(view.scrollArea, view.view);
         ViewMemory::releaseOutOfSight(view.view);
     }
     ViewMemory::hideWhileCollapsed(widgets.tabs, widgets.views[0].scrollArea,

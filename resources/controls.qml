@@ -67,6 +67,15 @@ Rectangle {
                    + ";The integer can be either decimal or hexadecimal (beginning with 0x ). Sxx is followed by floating-point numbers")
     }
 
+    // A press beside the fields and boxes takes the keys from the one that
+    // had them, so what is typed next goes nowhere instead of into a field
+    // that may have scrolled out of sight.
+    MouseArea {
+        width: page.width
+        height: nameColumn.y + nameColumn.height
+        onPressed: page.forceActiveFocus()
+    }
+
     // A names row is 25 + 35 = 60 pixels, so a record (block and head) takes
     // 120, as do the field and check-box rows; those columns start level with
     // the first head row.
@@ -261,6 +270,11 @@ Rectangle {
                 property string templateTip: changed ? templateHeads[modelData.index] : ""
                 property bool spaceDown: false
                 readonly property bool pressed: pointer.pressed && pointer.containsMouse || spaceDown
+                // A click gives the box the keys, as Tab does, but shows no
+                // focus until a key is used.
+                property bool focusFromClick: false
+                readonly property bool showsFocus: activeFocus && !focusFromClick
+                onActiveFocusChanged: focusFromClick = focusFromClick && activeFocus
 
                 visible: modelData.data === "true"
                 implicitWidth: 25
@@ -278,6 +292,7 @@ Rectangle {
                 }
 
                 Keys.onPressed: {
+                    focusFromClick = false
                     if (event.key === Qt.Key_Space && !event.isAutoRepeat && !pointer.pressed)
                         spaceDown = true
                 }
@@ -305,7 +320,7 @@ Rectangle {
                     width: size
                     height: size
                     radius: size * 0.16
-                    border.color: box.activeFocus ? "#47b" : "#999"
+                    border.color: box.showsFocus ? "#47b" : "#999"
                     gradient: Gradient {
                         GradientStop { position: 0; color: "#eee" }
                         GradientStop { position: 0.1; color: box.pressed ? "#eee" : "#fff" }
@@ -346,7 +361,7 @@ Rectangle {
 
                 // Where the controls show a focused box's label, which is empty.
                 Rectangle {
-                    visible: box.activeFocus
+                    visible: box.showsFocus
                     x: (indicator.width + Math.round(defaultLine.implicitHeight / 4) + box.width) / 2 - 3
                     y: indicator.y - 1
                     width: 6
@@ -363,6 +378,10 @@ Rectangle {
                     hoverEnabled: box.changed
                     onEntered: page.showTip(box, function() { return box.templateTip })
                     onExited: page.hideTip(box)
+                    onPressed: {
+                        box.focusFromClick = !box.activeFocus
+                        box.forceActiveFocus()
+                    }
                     onReleased: {
                         if (containsMouse)
                             box.checked = !box.checked

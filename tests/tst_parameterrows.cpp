@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QQuickItem>
+#include <QScrollBar>
 #include <QStyleHints>
 
 #include <memory>
@@ -208,6 +209,11 @@ private slots:
     void tabMovesThroughTheFields_data();
     void tabMovesThroughTheFields();
     void spaceSwitchesAFocusedBox();
+    void typingAfterAClickBesideTheRowsGoesNowhere_data();
+    void typingAfterAClickBesideTheRowsGoesNowhere();
+    void clickedBoxTakesTheKeys();
+    void fieldReachedByTabComesIntoSight_data();
+    void fieldReachedByTabComesIntoSight();
     void pointerShowsWhereTextGoes();
 
 private:
@@ -443,6 +449,112 @@ void ParameterRowsTest::spaceSwitchesAFocusedBox()
     QTest::keyClick(page().view(1)->quickWindow(), Qt::Key_Space);
     QVERIFY(!box->property("checked").toBool());
     QCOMPARE(page().probe.paramTexts1().at(3), head);
+}
+
+// Clicks and keys go to the view widget, as the user's do, not to the
+// window it draws into: the widget's own focus decides where they land.
+void ParameterRowsTest::typingAfterAClickBesideTheRowsGoesNowhere_data()
+{
+    QTest::addColumn<bool>("fieldTypedInFirst");
+    QTest::newRow("no field used yet") << false;
+    QTest::newRow("after typing in a field") << true;
+}
+
+void ParameterRowsTest::typingAfterAClickBesideTheRowsGoesNowhere()
+{
+    QFETCH(bool, fieldTypedInFirst);
+    QVERIFY(openPage());
+    QQuickWidget *view = page().view(1);
+    QQuickItem *third = page().row(1, "myQmlB", 2);
+    if (fieldTypedInFirst) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre(third));
+        QTRY_VERIFY(third->hasActiveFocus());
+        QTest::keyClicks(view, "5");
+    }
+    const QPoint beside = centre(third) + QPoint(int(third->width()) + 150, 60);
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, beside);
+    const QStringList before = page().probe.paramValues1();
+    QTest::keyClicks(view, "9");
+    QTest::keyClick(view, Qt::Key_Return);
+
+    QCOMPARE(page().probe.paramValues1(), before);
+    QCOMPARE(before.value(2), QString(fieldTypedInFirst ? "5" : "7"));
+    for (int record = 0; record < 4; ++record) {
+        QQuickItem *field = page().row(1, "myQmlB", record);
+        QVERIFY2(!field->property("text").toString().contains('9'),
+                 qPrintable(QString::number(record)));
+        QVERIFY(!field->hasActiveFocus());
+    }
+}
+
+// Space after a click on a box switches that box, not a field somewhere.
+void ParameterRowsTest::clickedBoxTakesTheKeys()
+{
+    QVERIFY(openPage());
+    QQuickWidget *view = page().view(1);
+    QQuickItem *box = page().row(1, "myQmlC", 1);
+    const QString head = page().probe.paramTexts1().at(3);
+    const QStringList values = page().probe.paramValues1();
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre(box));
+    QVERIFY(box->property("checked").toBool());
+    QTRY_VERIFY(box->hasActiveFocus());
+    QTest::keyClick(view, Qt::Key_Space);
+
+    QVERIFY(!box->property("checked").toBool());
+    QCOMPARE(page().probe.paramTexts1().at(3), head);
+    QCOMPARE(page().probe.paramValues1(), values);
+    QCOMPARE(page().row(1, "myQmlB", 0)->property("text").toString(), QString());
+}
+
+void ParameterRowsTest::fieldReachedByTabComesIntoSight_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab past the lowest field in sight") << false;
+    QTest::newRow("Shift+Tab past the highest") << true;
+}
+
+// Typing must never go into a field the user cannot see.
+void ParameterRowsTest::fieldReachedByTabComesIntoSight()
+{
+    QFETCH(bool, backwards);
+    QByteArray manyRecords;
+    for (int k = 0; k < 30; ++k)
+        manyRecords += ";record " + QByteArray::number(k) + "\nM" + QByteArray::number(100 + k)
+                       + " S&1\n";
+    manyRecords += ";last\nM999 P&\n";
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords);
+    QVERIFY(openPage());
+    QQuickWidget *view = page().view(1);
+    const auto inSight = [view](QQuickItem *item) {
+        const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return shown.top() >= 0 && shown.bottom() <= view->height();
+    };
+    // Scrolled so that the eleventh field is the highest in sight.
+    if (backwards) {
+        QScrollBar *bar = page().scrollArea(1)->verticalScrollBar();
+        bar->setValue(qRound(page().row(1, "myQmlB", 10)->mapToScene(QPointF(0, 0)).y()) - 5);
+    }
+    // The highest field in sight and the one above it, or the lowest and
+    // the one below.
+    int shown = 0;
+    while (!inSight(page().row(1, "myQmlB", shown)))
+        ++shown;
+    while (!backwards && inSight(page().row(1, "myQmlB", shown + 1)))
+        ++shown;
+    QQuickItem *start = page().row(1, "myQmlB", shown);
+    QQuickItem *target = page().row(1, "myQmlB", backwards ? shown - 1 : shown + 1);
+    QVERIFY(inSight(start));
+    QVERIFY(!inSight(target));
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre(start));
+    QTRY_VERIFY(start->hasActiveFocus());
+    QTest::keyClick(view, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QTRY_VERIFY(target->hasActiveFocus());
+    QTRY_VERIFY(inSight(target));
 }
 
 // Over a field the pointer is a text cursor, elsewhere the arrow. The view
