@@ -78,6 +78,9 @@ std::optional<Range> statedRange(const QString &commentBlock)
 Verdict check(const QString &commentBlock, const QString &head, const QString &value)
 {
     const QChar letter = head.isEmpty() ? QChar() : head.back();
+    if (letter.isDigit() && !value.isEmpty())
+        return invalid(QStringLiteral("the command takes no value"),
+                       QString::fromUtf8("该指令不带数值"));
     const bool checked = letter == QLatin1Char('I') || letter == QLatin1Char('S')
             || (letter == QLatin1Char('T') && !saysText(commentBlock));
     if (!checked)

@@ -6,8 +6,9 @@
 // Checks a typed value against the letter its head ends in: "I" an integer,
 // decimal or hexadecimal ("0x"); "S" a floating-point number; "T" a decimal
 // integer unless the comment says the value is text (names, passwords).
-// Other letters take anything. A range stated in the comment block ("range 50
-// to 1000", "范围50～1000") is inclusive.
+// Other letters take anything. A head ending in a digit takes no value: one
+// would run into that number. A range stated in the comment block ("range
+// 50 to 1000", "范围50～1000") is inclusive.
 //
 // The value is checked as the board gets it: no spaces anywhere (nothing is
 // trimmed), ASCII only (full-width digits are refused), no exponent, a sign

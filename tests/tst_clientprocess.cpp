@@ -33,7 +33,7 @@ namespace {
 const QByteArray firstTemplate = ";kinematics (0 XYZ, 1 HBOT)\r\nM4100 T&0\r\n"
                                  ";filament sensor\r\n~M4800 I&0\r\n"
                                  ";X steps per mm\r\nM4201 S&80.0\r\n"
-                                 ";last\r\nM4999&\r\n";
+                                 ";Z steps per mm\r\nM4203 S&400.0\r\n";
 const QByteArray secondTemplate =
     ";delta radius\nM4601 S&105.0\n;probe\n~M4701 T&3\n;height\nM4602 S&300.0\n;end\nM4999&\n";
 

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <cctype>
 #include <memory>
 
 #include "exportoracle.h"
@@ -405,12 +406,15 @@ QByteArray JourneysTest::exportView(int view, const QString &typedName, const QS
     return readFileBytes(outDir->filePath(writtenName));
 }
 
-// Types into the first and the last value of the view and switches its first
-// optional parameter on; in the second view also a second optional parameter
-// on and off again. The records get the same edits.
+// Types into the first and the last value of the view that takes one (a
+// head ending in a digit takes none) and switches its first optional
+// parameter on; in the second view also a second optional parameter on and
+// off again. The records get the same edits.
 void JourneysTest::edit(int view, QList<ExportOracle::Record> *records)
 {
-    const int last = records->size() - 1;
+    int last = records->size() - 1;
+    while (last > 0 && std::isdigit(static_cast<unsigned char>(records->at(last).head.back())))
+        --last;
     const int optional = ExportOracle::firstOptional(*records);
     QVERIFY2(last > 2 && optional > 0, "the template has too few records");
     const QString first = view == 1 ? "1" : "4";

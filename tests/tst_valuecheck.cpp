@@ -71,6 +71,13 @@ void ValueCheckTest::check_data()
 
     QTest::newRow("other letter") << plain << "M92 X" << "a b" << "" << "";
     QTest::newRow("no letter") << ";Save and restart\r\n" << "M4999" << "" << "" << "";
+    // The value would run into the command's number: M4999 7 becomes M49997.
+    QTest::newRow("value after the command's number")
+            << ";Save and restart\r\n" << "M4999" << "7" << "the command takes no value"
+            << QString::fromUtf8("该指令不带数值");
+    QTest::newRow("value after a parameter's number")
+            << plain << "M203 X300 Y300 Z5 E25" << "0" << "the command takes no value"
+            << QString::fromUtf8("该指令不带数值");
     QTest::newRow("lower-case letter") << plain << "M1 i" << "x" << "" << "";
 
     QTest::newRow("empty") << plain << "M4124 I" << ""
