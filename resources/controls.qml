@@ -37,7 +37,8 @@ Rectangle {
     // textOf() gives what the tip says; the tip follows it while the
     // pointer rests on the row, as a press or an edit changes it.
     function showTip(row, textOf) {
-        tip.y = row.mapToItem(page, 0, row.height).y
+        tip.rowTop = row.mapToItem(page, 0, 0).y
+        tip.rowBottom = tip.rowTop + row.height
         tip.textOf = textOf
         tip.row = row
     }
@@ -408,17 +409,24 @@ Rectangle {
         radius: 5
     }
 
-    // The whole of a cut-off line, under its row while the mouse is on it.
+    // The whole of a cut-off line, under its row while the mouse is on it,
+    // or above the row where the view ends below it. The view shows the
+    // page from -y down, as high as the page itself.
     Rectangle {
         id: tip
         objectName: "tip"
         property Item row: null
         property var textOf: null
+        property real rowTop: 0
+        property real rowBottom: 0
         readonly property string whole: row !== null && textOf ? textOf() : ""
         readonly property alias text: tipText.text
+        readonly property bool fitsBelow: rowBottom + height <= page.height - page.y
+                                          || rowTop - height < -page.y
 
         visible: row !== null && text !== ""
         x: nameColumn.x
+        y: fitsBelow ? rowBottom : rowTop - height
         width: page.rowWidth
         height: tipText.height + 10
         color: "white"

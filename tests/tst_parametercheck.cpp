@@ -73,6 +73,7 @@ private slots:
     void templateValueIsMarkedAtOnce();
     void tickedBoxShowsTheTemplateHead();
     void tipFollowsTheFieldUnderThePointer();
+    void tipStaysInSightAtTheViewsLowerEdge();
     void searchWalksTheMatches_data();
     void searchWalksTheMatches();
     void searchFrameFollowsItsRecordOnResize();
@@ -298,6 +299,32 @@ void ParameterCheckTest::tipFollowsTheFieldUnderThePointer()
     QTRY_VERIFY(!field->property("problem").toString().isEmpty());
     QTRY_COMPARE(tip->property("text").toString(), field->property("problem").toString());
     QVERIFY(tip->isVisible());
+}
+
+// Where the view ends just below a field, its tip shows above the field.
+void ParameterCheckTest::tipStaysInSightAtTheViewsLowerEdge()
+{
+    QVERIFY(start(true));
+    page->showTab(1);
+    QVERIFY(page->type(1, 5, "2"));
+    QQuickWidget *view = page->view(1);
+    QQuickItem *field = page->row(1, "myQmlB", 5);
+    QTRY_VERIFY(field->property("changed").toBool());
+    const auto shown = [](QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    bar->setValue(bar->value() + qRound(shown(field).bottom()) - (view->height() - 5));
+    QTRY_COMPARE(qRound(shown(field).bottom()), view->height() - 5);
+
+    const QPoint centre = shown(field).center().toPoint();
+    QTest::mouseMove(view->quickWindow(), centre - QPoint(0, 40));
+    QTest::mouseMove(view->quickWindow(), centre);
+    QQuickItem *tip = view->rootObject()->findChild<QQuickItem *>("tip");
+    QTRY_VERIFY(tip->isVisible());
+    QCOMPARE(tip->property("text").toString(), QString("1"));
+    QVERIFY(shown(tip).top() >= 0);
+    QCOMPARE(shown(tip).bottom(), shown(field).top());
 }
 
 void ParameterCheckTest::searchWalksTheMatches_data()
