@@ -290,7 +290,7 @@ void ParametersPage::createSearch()
     searchField->setClearButtonEnabled(true);
     searchCount = new QLabel(widgets.tabs);
     searchCount->setObjectName("parameterSearchCount");
-    QObject::connect(searchField, &QLineEdit::textChanged, searchField, [this] { search(); });
+    QObject::connect(searchField, &QLineEdit::textChanged, searchField, [this] { search(true); });
     QObject::connect(searchField, &QLineEdit::returnPressed, searchField, [this] { nextMatch(); });
     // Only while the page shows: a collapsed page keeps its widgets visible.
     const auto pageShows = [this] { return !LayoutRules::collapsed(widgets.tabs->geometry()); };
@@ -428,7 +428,7 @@ void ParametersPage::showViews(const BoardInfo &board)
     }
     showLists(0);
     setPageHeight(first.scrollArea, board.firstViewHeight);
-    search();
+    search(false);
 }
 
 // Setting the properties again, even to the same objects, makes the page
@@ -689,7 +689,7 @@ void ParametersPage::tabChanged(int index)
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabsSwitched);
     if (index != 1)
         widgets.secondTab->setStyleSheet(StyleSheets::secondParameterTab);
-    search();
+    search(false);
 }
 
 void ParametersPage::exportParameters(int viewIndex)
@@ -826,11 +826,14 @@ int ParametersPage::currentView() const
     return widgets.tabs->currentIndex() == 1 ? 1 : 0;
 }
 
-void ParametersPage::search()
+// A refresh keeps the view's match where it still matches, so that the
+// count goes with the record in sight.
+void ParametersPage::search(bool bringIntoSight)
 {
     matches = ParameterSearch::matches(views[currentView()].texts, searchField->text());
-    currentMatch = matches.isEmpty() ? -1 : 0;
-    showMatch();
+    const int kept = bringIntoSight ? -1 : int(matches.indexOf(matchedRecords[currentView()]));
+    currentMatch = kept >= 0 ? kept : matches.isEmpty() ? -1 : 0;
+    showMatch(bringIntoSight);
 }
 
 void ParametersPage::nextMatch()
@@ -838,13 +841,14 @@ void ParametersPage::nextMatch()
     if (matches.isEmpty())
         return;
     currentMatch = (currentMatch + 1) % matches.size();
-    showMatch();
+    showMatch(true);
 }
 
-void ParametersPage::showMatch()
+void ParametersPage::showMatch(bool bringIntoSight)
 {
+    matchedRecords[currentView()] = currentMatch < 0 ? -1 : matches.at(currentMatch);
     for (int viewIndex = 0; viewIndex < 2; ++viewIndex)
-        markRecord(viewIndex, -1);
+        markRecord(viewIndex, -1, false);
     if (searchField->text().isEmpty()) {
         searchCount->clear();
         return;
@@ -855,11 +859,11 @@ void ParametersPage::showMatch()
         return;
     }
     searchCount->setText(QStringLiteral("%1 / %2").arg(currentMatch + 1).arg(matches.size()));
-    markRecord(currentView(), matches.at(currentMatch));
+    markRecord(currentView(), matches.at(currentMatch), bringIntoSight);
 }
 
-// Frames the record and scrolls it into sight; -1 takes the frame away.
-void ParametersPage::markRecord(int viewIndex, int record)
+// Frames the record; -1 takes the frame away.
+void ParametersPage::markRecord(int viewIndex, int record, bool bringIntoSight)
 {
     const ParameterViewWidgets &view = widgets.views[viewIndex];
     QQuickItem *root = view.view->rootObject();
@@ -872,6 +876,8 @@ void ParametersPage::markRecord(int viewIndex, int record)
         return;
     const int y = qRound(row->mapToItem(root, QPointF(0, 0)).y());
     mark->setProperty("recordTop", y - root->property("columnsTop").toReal());
+    if (!bringIntoSight)
+        return;
     const int inArea = pageMargins(view.scrollArea).top() + y;
     view.scrollArea->ensureVisible(0, inArea + recordHeight / 2, 0, recordHeight / 2 + 10);
 }

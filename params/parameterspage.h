@@ -131,10 +131,12 @@ private:
 
     void createSearch();
     int currentView() const;
-    void search();
+    // Typing, Enter and F3 bring the match into sight; an opening or a tab
+    // switch only brings the count and the frame up to date.
+    void search(bool bringIntoSight);
     void nextMatch();
-    void showMatch();
-    void markRecord(int view, int record);
+    void showMatch(bool bringIntoSight);
+    void markRecord(int view, int record, bool bringIntoSight);
     QQuickItem *nameRow(int view, int row) const;
 
     ParametersWidgets widgets;
@@ -144,6 +146,7 @@ private:
     QLabel *searchCount;
     QList<int> matches; // records of the current view
     int currentMatch = -1;
+    std::array<int, 2> matchedRecords{-1, -1}; // each view's current match
 
     friend class MainWindowProbe;
 };

@@ -77,6 +77,8 @@ private slots:
     void searchWalksTheMatches_data();
     void searchWalksTheMatches();
     void searchFrameFollowsItsRecordOnResize();
+    void queryLeftInTheFieldMovesNoPage_data();
+    void queryLeftInTheFieldMovesNoPage();
     void languageSwitchKeepsEditsOfBothViews();
     void realBoxShowsTheButtonTexts_data();
     void realBoxShowsTheButtonTexts();
@@ -416,6 +418,50 @@ void ParameterCheckTest::searchFrameFollowsItsRecordOnResize()
     window->resize(1450, 1050);
     QTRY_VERIFY(row->mapToItem(root, QPointF(0, 0)).y() < rowTop);
     QTRY_COMPARE(searchMark()->y(), row->mapToItem(root, QPointF(0, 0)).y() - 5);
+}
+
+void ParameterCheckTest::queryLeftInTheFieldMovesNoPage_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("enter"); // presses of Enter after typing
+    QTest::addColumn<int>("then"); // 0: other tab and back, 1: page again, 2: board again
+    QTest::addColumn<QString>("count");
+    QTest::newRow("other tab and back") << "travel" << 2 << 0 << "3 / 3";
+    QTest::newRow("page opened again") << "Z travel" << 0 << 1 << "1 / 1";
+    QTest::newRow("board chosen again") << "Z travel" << 0 << 2 << "1 / 1";
+}
+
+// Only typing, Enter and F3 scroll to a match. A tab switch keeps where the
+// user was and the match there; fresh lists start at the top.
+void ParameterCheckTest::queryLeftInTheFieldMovesNoPage()
+{
+    QFETCH(QString, query);
+    QFETCH(int, enter);
+    QFETCH(int, then);
+    QFETCH(QString, count);
+    QVERIFY(start(true));
+    page->showTab(1);
+    QLineEdit *field = searchField();
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(field->hasFocus());
+    typeText(field, query);
+    for (int i = 0; i < enter; ++i)
+        QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(searchCount(), count);
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
+
+    if (then == 2)
+        QVERIFY(page->chooseBoard(2));
+    if (then == 0)
+        page->showTab(2);
+    else
+        page->openPage();
+    page->showTab(1);
+
+    QCOMPARE(bar->value(), then == 0 ? scrolled : 0);
+    QCOMPARE(searchCount(), count);
 }
 
 void ParameterCheckTest::languageSwitchKeepsEditsOfBothViews()
