@@ -432,7 +432,7 @@ void ParametersPage::showViews(const BoardInfo &board)
 }
 
 // Setting the properties again, even to the same objects, makes the page
-// rebuild its columns from the current lists.
+// show the current lists; rows whose list entries did not change may stay.
 void ParametersPage::showLists(int viewIndex)
 {
     const ViewState &view = views[viewIndex];

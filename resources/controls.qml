@@ -3,7 +3,8 @@ import QtQuick 2.4
 // Both parameter views show this page, built on the first opening of the
 // parameters page. The page sets the context properties nameModel (comment
 // blocks and heads, interleaved), key (values) and TF (flags) each time it
-// opens; a view whose properties are unset shows empty columns.
+// opens; until a board's lists are shown they are empty, and so are the
+// columns.
 //
 // Fields and boxes are plain items drawn as the version-1 text field and
 // check box looked with this page's styles: those controls build style and

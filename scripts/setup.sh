@@ -3,9 +3,7 @@
 # --tests, to test) that are not installed yet. Uses sudo when not root.
 set -euo pipefail
 
-packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev
-    qml-module-qtquick2 qml-module-qtquick-layouts
-    qml-module-qtquick-window2 qml-module-qtquick-privatewidgets qml-module-qtquick-dialogs
+packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev qml-module-qtquick2
     fonts-noto-cjk fonts-dejavu-extra libgl1-mesa-dri)
 if [[ "${1:-}" == "--tests" ]]; then
     # The styled controls draw the rows the parameter page's look is checked
