@@ -124,11 +124,10 @@ ParameterPage parameterPage(int w, int h, bool englishMode)
         page.saveButtons = {200, h - 210, 37, 37};
         page.hints = {0, h - 200, w - 220, 65};
     }
-    // The English hint fills its row, so there the open button stands above
-    // the arrow, over the empty lower right corner of the view like the
-    // restore button; the Chinese one takes the rest of the gap.
-    // The arrow keeps its minimum size of 50 by 50.
-    page.openButtons = englishMode ? QRect(w - 240, h - 252, 37, 37) : QRect(255, h - 210, 37, 37);
+    // The hint's text runs on right after the arrow, so the open button
+    // stands above the arrow, over the lowest edge of the view like the
+    // restore button. The arrow keeps its minimum size of 50 by 50.
+    page.openButtons = englishMode ? QRect(w - 240, h - 252, 37, 37) : QRect(206, h - 252, 37, 37);
     page.restoreButtons = {w - 430, h - 252, 170, 37};
     return page;
 }

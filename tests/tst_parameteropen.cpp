@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -372,8 +373,34 @@ void ParameterOpenTest::buttonsStayBesideTheArrow_data()
     QTest::newRow("English") << true;
 }
 
+namespace {
+
+// Where the hint draws its characters, in its parent's coordinates.
+QList<QRect> hintCharacters(QTextBrowser *hint)
+{
+    QList<QRect> boxes;
+    const QString text = hint->toPlainText();
+    QTextCursor cursor(hint->document());
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        cursor.setPosition(i);
+        const QRect before = hint->cursorRect(cursor);
+        cursor.setPosition(i + 1);
+        const QRect after = hint->cursorRect(cursor);
+        if (text.at(i).isSpace() || after.top() != before.top())
+            continue;
+        // The line's box less its leading above and below the glyphs.
+        const QRect box =
+                QRect(before.topLeft(), QPoint(after.left() - 1, before.bottom())).adjusted(0, 3, 0, -3);
+        boxes << box.translated(hint->viewport()->mapTo(hint->parentWidget(), QPoint(0, 0)));
+    }
+    return boxes;
+}
+
+} // namespace
+
 // On opening and after a resize each tab's open button stands next to its
-// arrow without covering it, and the restore button covers neither.
+// arrow without covering it nor any of the hint's text, and the restore
+// button covers neither.
 void ParameterOpenTest::buttonsStayBesideTheArrow()
 {
     QFETCH(bool, english);
@@ -392,6 +419,16 @@ void ParameterOpenTest::buttonsStayBesideTheArrow()
             QVERIFY2(gap > 0 && gap <= 15, qPrintable(QString("%1: %2").arg(when).arg(gap)));
             QVERIFY2(!restore->geometry().intersects(arrow), when);
             QVERIFY2(!restore->geometry().intersects(open->geometry()), when);
+            auto *hint = view == 1 ? page->probe.ui()->textBrowser_6 : page->probe.ui()->textBrowser_7;
+            for (const QRect &character : hintCharacters(hint)) {
+                QVERIFY2(!o.intersects(character),
+                         qPrintable(QString("%1: the open button %2,%3 covers text at %4,%5")
+                                            .arg(when)
+                                            .arg(o.left())
+                                            .arg(o.right())
+                                            .arg(character.left())
+                                            .arg(character.right())));
+            }
             QVERIFY2(open->parentWidget()->rect().contains(open->geometry()), when);
             QVERIFY2(restore->parentWidget()->rect().contains(restore->geometry()), when);
             QCOMPARE(open->toolTip(), english ? QString("Open a parameter file") : QString("打开参数文件"));
