@@ -389,8 +389,8 @@ QList<QRect> hintCharacters(QTextBrowser *hint)
         if (text.at(i).isSpace() || after.top() != before.top())
             continue;
         // The line's box less its leading above and below the glyphs.
-        const QRect box =
-                QRect(before.topLeft(), QPoint(after.left() - 1, before.bottom())).adjusted(0, 3, 0, -3);
+        const QRect line(before.topLeft(), QPoint(after.left() - 1, before.bottom()));
+        const QRect box = line.adjusted(0, 3, 0, -3);
         boxes << box.translated(hint->viewport()->mapTo(hint->parentWidget(), QPoint(0, 0)));
     }
     return boxes;
@@ -419,7 +419,8 @@ void ParameterOpenTest::buttonsStayBesideTheArrow()
             QVERIFY2(gap > 0 && gap <= 15, qPrintable(QString("%1: %2").arg(when).arg(gap)));
             QVERIFY2(!restore->geometry().intersects(arrow), when);
             QVERIFY2(!restore->geometry().intersects(open->geometry()), when);
-            auto *hint = view == 1 ? page->probe.ui()->textBrowser_6 : page->probe.ui()->textBrowser_7;
+            auto *hint =
+                    view == 1 ? page->probe.ui()->textBrowser_6 : page->probe.ui()->textBrowser_7;
             for (const QRect &character : hintCharacters(hint)) {
                 QVERIFY2(!o.intersects(character),
                          qPrintable(QString("%1: the open button %2,%3 covers text at %4,%5")
