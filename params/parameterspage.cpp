@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -90,6 +91,8 @@ bool containsLineBreak(const QString &value)
 const int recordPitch = 120;
 // From the top of the comment row to the bottom of the head row.
 const int recordHeight = 85;
+// From the top of the comment row to the top of the record's field and box.
+const int commentAboveField = 58;
 
 // A comment block on one line, without its semicolons.
 QString commentLine(const QString &block)
@@ -150,8 +153,9 @@ void showThroughViewport(QScrollArea *area, QQuickWidget *view)
 }
 
 // Keys go where the focus is, so a field or box the focus moves to, by Tab
-// or a click, comes into sight. Not when the focus comes back to the view
-// from another widget or window: that would undo the user's scrolling.
+// or a click, comes into sight with its record, and so does the one typed
+// into after a scroll. Not when the focus comes back to the view from
+// another widget or window: that alone would undo the user's scrolling.
 class FocusInSight : public QObject
 {
 public:
@@ -171,6 +175,11 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         comingBack = event->type() == QEvent::FocusIn;
+        const bool typing = event->type() == QEvent::InputMethod
+                || (event->type() == QEvent::KeyPress
+                    && !static_cast<QKeyEvent *>(event)->text().isEmpty());
+        if (typing)
+            show();
         return false;
     }
 
@@ -186,7 +195,8 @@ private:
         // Rows built while another widget has the focus take no keys.
         if (comingBack || !view->hasFocus() || !item || item == page)
             return;
-        const QRectF shown = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+        const QRectF shown = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()))
+                                     .adjusted(0, -commentAboveField, 0, 0);
         area->ensureVisible(0, pageMargins(area).top() + qRound(shown.center().y()), 0,
                             qRound(shown.height() / 2) + 10);
     }
@@ -330,6 +340,7 @@ void ParametersPage::readTemplate(int viewIndex, const QString &path)
     view.codec = read.codec;
     view.templatePath = path;
     keepTemplateState(viewIndex, read);
+    matchedRecords[viewIndex] = -1; // fresh lists show their first match
     if (status == TemplateReader::ReadStatus::CannotOpen)
         context.warnCannotOpen(path, reason);
 }

@@ -49,6 +49,29 @@ Rectangle {
             tip.row = null
     }
 
+    // After a press beside the rows Tab goes on from the first field or box
+    // in sight with its record's comment, Shift+Tab from the last, instead
+    // of from the page's ends. The view shows the page from -y down, as high
+    // as the page itself.
+    function focusInSight(forward) {
+        var commentAbove = valueColumn.y - nameColumn.y
+        var first = page.nextItemInFocusChain(forward)
+        for (var item = first; item; ) {
+            var top = item.mapToItem(page, 0, 0).y
+            if (top - commentAbove >= -page.y && top + item.height <= page.height - page.y) {
+                item.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                return true
+            }
+            item = item.nextItemInFocusChain(forward)
+            if (item === first)
+                break
+        }
+        return false
+    }
+
+    Keys.onTabPressed: event.accepted = focusInSight(true)
+    Keys.onBacktabPressed: event.accepted = focusInSight(false)
+
     SystemPalette {
         id: palette
     }
@@ -381,7 +404,7 @@ Rectangle {
                     onEntered: page.showTip(box, function() { return box.templateTip })
                     onExited: page.hideTip(box)
                     onPressed: {
-                        box.focusFromClick = !box.activeFocus
+                        box.focusFromClick = box.focusFromClick || !box.activeFocus
                         box.forceActiveFocus()
                     }
                     onReleased: {

@@ -426,19 +426,22 @@ void ParameterCheckTest::queryLeftInTheFieldMovesNoPage_data()
     QTest::addColumn<int>("enter"); // presses of Enter after typing
     QTest::addColumn<int>("then"); // 0: other tab and back, 1: page again, 2: board again
     QTest::addColumn<QString>("count");
-    QTest::newRow("other tab and back") << "travel" << 2 << 0 << "3 / 3";
-    QTest::newRow("page opened again") << "Z travel" << 0 << 1 << "1 / 1";
-    QTest::newRow("board chosen again") << "Z travel" << 0 << 2 << "1 / 1";
+    QTest::addColumn<QString>("countAfter");
+    QTest::newRow("other tab and back") << "travel" << 2 << 0 << "3 / 3" << "3 / 3";
+    QTest::newRow("page opened again") << "Z travel" << 0 << 1 << "1 / 1" << "1 / 1";
+    QTest::newRow("board chosen again") << "travel" << 2 << 2 << "3 / 3" << "1 / 3";
 }
 
 // Only typing, Enter and F3 scroll to a match. A tab switch keeps where the
-// user was and the match there; fresh lists start at the top.
+// user was and the match there; fresh lists start at the top and at their
+// first match.
 void ParameterCheckTest::queryLeftInTheFieldMovesNoPage()
 {
     QFETCH(QString, query);
     QFETCH(int, enter);
     QFETCH(int, then);
     QFETCH(QString, count);
+    QFETCH(QString, countAfter);
     QVERIFY(start(true));
     page->showTab(1);
     QLineEdit *field = searchField();
@@ -461,7 +464,7 @@ void ParameterCheckTest::queryLeftInTheFieldMovesNoPage()
     page->showTab(1);
 
     QCOMPARE(bar->value(), then == 0 ? scrolled : 0);
-    QCOMPARE(searchCount(), count);
+    QCOMPARE(searchCount(), countAfter);
 }
 
 void ParameterCheckTest::languageSwitchKeepsEditsOfBothViews()

@@ -72,6 +72,22 @@ void type(QQuickWidget *view, const QString &text)
         QTest::keyClick(view->quickWindow(), c.toLatin1());
 }
 
+// Thirty-one records, far more than a screenful.
+QByteArray manyRecords()
+{
+    QByteArray text;
+    for (int k = 0; k < 30; ++k)
+        text += ";record " + QByteArray::number(k) + "\nM" + QByteArray::number(100 + k) + " S&1\n";
+    return text + ";last\nM999 P&\n";
+}
+
+// Wholly inside the view, which shows only the part of its page in sight.
+bool inSight(QQuickWidget *view, QQuickItem *item)
+{
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return shown.top() >= 0 && shown.bottom() <= view->height();
+}
+
 // Where the text input shows the gap before character position.
 QPoint textPosition(QQuickItem *input, int position)
 {
@@ -214,12 +230,22 @@ private slots:
     void clickedBoxTakesTheKeys();
     void fieldReachedByTabComesIntoSight_data();
     void fieldReachedByTabComesIntoSight();
+    void tabAfterAClickBesideGoesOnFromWhatIsInSight_data();
+    void tabAfterAClickBesideGoesOnFromWhatIsInSight();
+    void typingBringsItsFieldIntoSight();
     void pointerShowsWhereTextGoes();
 
 private:
     bool openPage();
     Row pageRow();
     QString storedValue(int record) { return page().probe.paramValues1().value(record); }
+    // Scrolls the first view by its bar until the field is the highest in sight.
+    void scrollToField(int record)
+    {
+        QScrollBar *bar = page().scrollArea(1)->verticalScrollBar();
+        QQuickItem *field = page().row(1, "myQmlB", record);
+        bar->setValue(bar->value() + qRound(field->mapToScene(QPointF(0, 0)).y()) - 5);
+    }
 
     ParameterPageDriver &page() { return fixture->page; }
 
@@ -465,13 +491,15 @@ void ParameterRowsTest::typingAfterAClickBesideTheRowsGoesNowhere()
     QFETCH(bool, fieldTypedInFirst);
     QVERIFY(openPage());
     QQuickWidget *view = page().view(1);
-    QQuickItem *third = page().row(1, "myQmlB", 2);
+    QQuickItem *first = page().row(1, "myQmlB", 0);
+    const QPoint beside = centre(first) + QPoint(int(first->width()) + 150, 60);
+    QVERIFY(inSight(view, first));
+    QVERIFY(view->rect().contains(beside));
     if (fieldTypedInFirst) {
-        QTest::mouseClick(view, Qt::LeftButton, {}, centre(third));
-        QTRY_VERIFY(third->hasActiveFocus());
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre(first));
+        QTRY_VERIFY(first->hasActiveFocus());
         QTest::keyClicks(view, "5");
     }
-    const QPoint beside = centre(third) + QPoint(int(third->width()) + 150, 60);
 
     QTest::mouseClick(view, Qt::LeftButton, {}, beside);
     const QStringList before = page().probe.paramValues1();
@@ -479,7 +507,7 @@ void ParameterRowsTest::typingAfterAClickBesideTheRowsGoesNowhere()
     QTest::keyClick(view, Qt::Key_Return);
 
     QCOMPARE(page().probe.paramValues1(), before);
-    QCOMPARE(before.value(2), QString(fieldTypedInFirst ? "5" : "7"));
+    QCOMPARE(before.value(0), QString(fieldTypedInFirst ? "5" : "0.0125"));
     for (int record = 0; record < 4; ++record) {
         QQuickItem *field = page().row(1, "myQmlB", record);
         QVERIFY2(!field->property("text").toString().contains('9'),
@@ -489,6 +517,7 @@ void ParameterRowsTest::typingAfterAClickBesideTheRowsGoesNowhere()
 }
 
 // Space after a click on a box switches that box, not a field somewhere.
+// Clicks show no focus marks on it, as on the styled box; a key does.
 void ParameterRowsTest::clickedBoxTakesTheKeys()
 {
     QVERIFY(openPage());
@@ -496,14 +525,19 @@ void ParameterRowsTest::clickedBoxTakesTheKeys()
     QQuickItem *box = page().row(1, "myQmlC", 1);
     const QString head = page().probe.paramTexts1().at(3);
     const QStringList values = page().probe.paramValues1();
+    QVERIFY(inSight(view, box));
 
     QTest::mouseClick(view, Qt::LeftButton, {}, centre(box));
     QVERIFY(box->property("checked").toBool());
     QTRY_VERIFY(box->hasActiveFocus());
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre(box));
+    QVERIFY(!box->property("checked").toBool());
+    QVERIFY(!box->property("showsFocus").toBool());
     QTest::keyClick(view, Qt::Key_Space);
 
-    QVERIFY(!box->property("checked").toBool());
-    QCOMPARE(page().probe.paramTexts1().at(3), head);
+    QVERIFY(box->property("checked").toBool());
+    QVERIFY(box->property("showsFocus").toBool());
+    QCOMPARE(page().probe.paramTexts1().at(3), head.mid(1));
     QCOMPARE(page().probe.paramValues1(), values);
     QCOMPARE(page().row(1, "myQmlB", 0)->property("text").toString(), QString());
 }
@@ -519,34 +553,23 @@ void ParameterRowsTest::fieldReachedByTabComesIntoSight_data()
 void ParameterRowsTest::fieldReachedByTabComesIntoSight()
 {
     QFETCH(bool, backwards);
-    QByteArray manyRecords;
-    for (int k = 0; k < 30; ++k)
-        manyRecords += ";record " + QByteArray::number(k) + "\nM" + QByteArray::number(100 + k)
-                       + " S&1\n";
-    manyRecords += ";last\nM999 P&\n";
-    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords);
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords());
     QVERIFY(openPage());
     QQuickWidget *view = page().view(1);
-    const auto inSight = [view](QQuickItem *item) {
-        const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return shown.top() >= 0 && shown.bottom() <= view->height();
-    };
-    // Scrolled so that the eleventh field is the highest in sight.
-    if (backwards) {
-        QScrollBar *bar = page().scrollArea(1)->verticalScrollBar();
-        bar->setValue(qRound(page().row(1, "myQmlB", 10)->mapToScene(QPointF(0, 0)).y()) - 5);
-    }
+    if (backwards)
+        scrollToField(10);
     // The highest field in sight and the one above it, or the lowest and
     // the one below.
     int shown = 0;
-    while (!inSight(page().row(1, "myQmlB", shown)))
+    while (!inSight(view, page().row(1, "myQmlB", shown)))
         ++shown;
-    while (!backwards && inSight(page().row(1, "myQmlB", shown + 1)))
+    while (!backwards && inSight(view, page().row(1, "myQmlB", shown + 1)))
         ++shown;
+    const int record = backwards ? shown - 1 : shown + 1;
     QQuickItem *start = page().row(1, "myQmlB", shown);
-    QQuickItem *target = page().row(1, "myQmlB", backwards ? shown - 1 : shown + 1);
-    QVERIFY(inSight(start));
-    QVERIFY(!inSight(target));
+    QQuickItem *target = page().row(1, "myQmlB", record);
+    QVERIFY(inSight(view, start));
+    QVERIFY(!inSight(view, target));
 
     QTest::mouseClick(view, Qt::LeftButton, {}, centre(start));
     QTRY_VERIFY(start->hasActiveFocus());
@@ -554,7 +577,68 @@ void ParameterRowsTest::fieldReachedByTabComesIntoSight()
                     backwards ? Qt::ShiftModifier : Qt::NoModifier);
 
     QTRY_VERIFY(target->hasActiveFocus());
-    QTRY_VERIFY(inSight(target));
+    QTRY_VERIFY(inSight(view, target));
+    // With the comment that says what it is.
+    QVERIFY(inSight(view, page().row(1, "myQmlA", 2 * record)));
+}
+
+void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+// As after a click in a web page: from the first record in sight, or back
+// from the last, and nothing scrolls.
+void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight()
+{
+    QFETCH(bool, backwards);
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords());
+    QVERIFY(openPage());
+    QQuickWidget *view = page().view(1);
+    scrollToField(10);
+    QScrollBar *bar = page().scrollArea(1)->verticalScrollBar();
+    const int scrolled = bar->value();
+    // The first record in sight with its comment and field, and the last.
+    int first = 0;
+    while (!inSight(view, page().row(1, "myQmlA", 2 * first))
+           || !inSight(view, page().row(1, "myQmlB", first)))
+        ++first;
+    int last = first;
+    while (inSight(view, page().row(1, "myQmlB", last + 1)))
+        ++last;
+    QQuickItem *field = page().row(1, "myQmlB", first);
+
+    const QPoint beside = centre(field) + QPoint(int(field->width()) + 150, 60);
+    QTest::mouseClick(view, Qt::LeftButton, {}, beside);
+    QTest::keyClick(view, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+
+    QTRY_VERIFY(page().row(1, "myQmlB", backwards ? last : first)->hasActiveFocus());
+    QCOMPARE(bar->value(), scrolled);
+}
+
+// A field scrolled away from after a click comes back into sight with the
+// first key typed into it.
+void ParameterRowsTest::typingBringsItsFieldIntoSight()
+{
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords());
+    QVERIFY(openPage());
+    QQuickWidget *view = page().view(1);
+    QQuickItem *field = page().row(1, "myQmlB", 0);
+    QVERIFY(inSight(view, field));
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QVERIFY(view->hasFocus());
+    scrollToField(20);
+    QVERIFY(!inSight(view, field));
+
+    QTest::keyClicks(view, "8");
+
+    QCOMPARE(field->property("text").toString(), QString("8"));
+    QTRY_VERIFY(inSight(view, field));
+    QVERIFY(inSight(view, page().row(1, "myQmlA", 0)));
 }
 
 // Over a field the pointer is a text cursor, elsewhere the arrow. The view
