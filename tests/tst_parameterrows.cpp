@@ -81,6 +81,12 @@ QByteArray manyRecords()
     return text + ";last\nM999 P&\n";
 }
 
+void pressTab(QQuickWidget *view, bool backwards)
+{
+    QTest::keyClick(view, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 // Wholly inside the view, which shows only the part of its page in sight.
 bool inSight(QQuickWidget *view, QQuickItem *item)
 {
@@ -239,6 +245,11 @@ private:
     bool openPage();
     Row pageRow();
     QString storedValue(int record) { return page().probe.paramValues1().value(record); }
+    bool openManyRecords()
+    {
+        FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords());
+        return openPage();
+    }
     // Scrolls the first view by its bar until the field is the highest in sight.
     void scrollToField(int record)
     {
@@ -542,19 +553,19 @@ void ParameterRowsTest::clickedBoxTakesTheKeys()
     QCOMPARE(page().row(1, "myQmlB", 0)->property("text").toString(), QString());
 }
 
+// Tab goes forwards, Shift+Tab backwards.
 void ParameterRowsTest::fieldReachedByTabComesIntoSight_data()
 {
     QTest::addColumn<bool>("backwards");
-    QTest::newRow("Tab past the lowest field in sight") << false;
-    QTest::newRow("Shift+Tab past the highest") << true;
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
 }
 
 // Typing must never go into a field the user cannot see.
 void ParameterRowsTest::fieldReachedByTabComesIntoSight()
 {
     QFETCH(bool, backwards);
-    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords());
-    QVERIFY(openPage());
+    QVERIFY(openManyRecords());
     QQuickWidget *view = page().view(1);
     if (backwards)
         scrollToField(10);
@@ -573,8 +584,7 @@ void ParameterRowsTest::fieldReachedByTabComesIntoSight()
 
     QTest::mouseClick(view, Qt::LeftButton, {}, centre(start));
     QTRY_VERIFY(start->hasActiveFocus());
-    QTest::keyClick(view, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    pressTab(view, backwards);
 
     QTRY_VERIFY(target->hasActiveFocus());
     QTRY_VERIFY(inSight(view, target));
@@ -584,9 +594,7 @@ void ParameterRowsTest::fieldReachedByTabComesIntoSight()
 
 void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight_data()
 {
-    QTest::addColumn<bool>("backwards");
-    QTest::newRow("Tab") << false;
-    QTest::newRow("Shift+Tab") << true;
+    fieldReachedByTabComesIntoSight_data();
 }
 
 // As after a click in a web page: from the first record in sight, or back
@@ -594,8 +602,7 @@ void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight_data()
 void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight()
 {
     QFETCH(bool, backwards);
-    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords());
-    QVERIFY(openPage());
+    QVERIFY(openManyRecords());
     QQuickWidget *view = page().view(1);
     scrollToField(10);
     QScrollBar *bar = page().scrollArea(1)->verticalScrollBar();
@@ -612,8 +619,7 @@ void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight()
 
     const QPoint beside = centre(field) + QPoint(int(field->width()) + 150, 60);
     QTest::mouseClick(view, Qt::LeftButton, {}, beside);
-    QTest::keyClick(view, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
-                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    pressTab(view, backwards);
 
     QTRY_VERIFY(page().row(1, "myQmlB", backwards ? last : first)->hasActiveFocus());
     QCOMPARE(bar->value(), scrolled);
@@ -623,8 +629,7 @@ void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight()
 // first key typed into it.
 void ParameterRowsTest::typingBringsItsFieldIntoSight()
 {
-    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", manyRecords());
-    QVERIFY(openPage());
+    QVERIFY(openManyRecords());
     QQuickWidget *view = page().view(1);
     QQuickItem *field = page().row(1, "myQmlB", 0);
     QVERIFY(inSight(view, field));
