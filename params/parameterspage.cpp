@@ -123,6 +123,13 @@ QMargins pageMargins(QScrollArea *area)
     return area->widget()->layout()->contentsMargins();
 }
 
+// Scrolls the least that brings height pixels of the page, from top down,
+// into sight, with a little room around them.
+void showOnPage(QScrollArea *area, int top, int height)
+{
+    area->ensureVisible(0, pageMargins(area).top() + top + height / 2, 0, height / 2 + 10);
+}
+
 // A view as tall as its page would hold a render buffer of the page's whole
 // height. The view lies in the scroll area's viewport instead, over the empty
 // contents that give the bar its range, and shows the part of its page the
@@ -195,10 +202,9 @@ private:
         // Rows built while another widget has the focus take no keys.
         if (comingBack || !view->hasFocus() || !item || item == page)
             return;
-        const QRectF shown = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()))
-                                     .adjusted(0, -commentAboveField, 0, 0);
-        area->ensureVisible(0, pageMargins(area).top() + qRound(shown.center().y()), 0,
-                            qRound(shown.height() / 2) + 10);
+        const QRectF shown = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+        showOnPage(area, qRound(shown.top()) - commentAboveField,
+                   qRound(shown.height()) + commentAboveField);
     }
 
     QScrollArea *const area;
@@ -887,10 +893,8 @@ void ParametersPage::markRecord(int viewIndex, int record, bool bringIntoSight)
         return;
     const int y = qRound(row->mapToItem(root, QPointF(0, 0)).y());
     mark->setProperty("recordTop", y - root->property("columnsTop").toReal());
-    if (!bringIntoSight)
-        return;
-    const int inArea = pageMargins(view.scrollArea).top() + y;
-    view.scrollArea->ensureVisible(0, inArea + recordHeight / 2, 0, recordHeight / 2 + 10);
+    if (bringIntoSight)
+        showOnPage(view.scrollArea, y, recordHeight);
 }
 
 // The delegate of a names row, when the list has made it.

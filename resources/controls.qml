@@ -22,6 +22,10 @@ Rectangle {
     readonly property int smallestPixelSize: 12
     // More than a screenful of text, less than would make the tip slow.
     readonly property int tipCharacters: 4000
+    // The part of the page in sight: the view shows it from -y down, as
+    // high as the page itself.
+    readonly property real shownTop: -y
+    readonly property real shownBottom: height - y
     // Marks a value or box that differs from the template; darker than the
     // red of a refused text, so the two never read alike.
     readonly property color changedColour: "#b35c00"
@@ -51,14 +55,13 @@ Rectangle {
 
     // After a press beside the rows Tab goes on from the first field or box
     // in sight with its record's comment, Shift+Tab from the last, instead
-    // of from the page's ends. The view shows the page from -y down, as high
-    // as the page itself.
+    // of from the page's ends.
     function focusInSight(forward) {
         var commentAbove = valueColumn.y - nameColumn.y
         var first = page.nextItemInFocusChain(forward)
         for (var item = first; item; ) {
             var top = item.mapToItem(page, 0, 0).y
-            if (top - commentAbove >= -page.y && top + item.height <= page.height - page.y) {
+            if (top - commentAbove >= page.shownTop && top + item.height <= page.shownBottom) {
                 item.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
                 return true
             }
@@ -434,8 +437,7 @@ Rectangle {
     }
 
     // The whole of a cut-off line, under its row while the mouse is on it,
-    // or above the row where the view ends below it. The view shows the
-    // page from -y down, as high as the page itself.
+    // or above the row where the view ends below it.
     Rectangle {
         id: tip
         objectName: "tip"
@@ -445,8 +447,8 @@ Rectangle {
         property real rowBottom: 0
         readonly property string whole: row !== null && textOf ? textOf() : ""
         readonly property alias text: tipText.text
-        readonly property bool fitsBelow: rowBottom + height <= page.height - page.y
-                                          || rowTop - height < -page.y
+        readonly property bool fitsBelow: rowBottom + height <= page.shownBottom
+                                          || rowTop - height < page.shownTop
 
         visible: row !== null && text !== ""
         x: nameColumn.x
