@@ -312,9 +312,7 @@ void ParameterCheckTest::tipStaysInSightAtTheViewsLowerEdge()
     QQuickWidget *view = page->view(1);
     QQuickItem *field = page->row(1, "myQmlB", 5);
     QTRY_VERIFY(field->property("changed").toBool());
-    const auto shown = [](QQuickItem *item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
+    const auto shown = &ParameterPageDriver::sceneRect;
     QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
     bar->setValue(bar->value() + qRound(shown(field).bottom()) - (view->height() - 5));
     QTRY_COMPARE(qRound(shown(field).bottom()), view->height() - 5);

@@ -90,7 +90,7 @@ void pressTab(QQuickWidget *view, bool backwards)
 // Wholly inside the view, which shows only the part of its page in sight.
 bool inSight(QQuickWidget *view, QQuickItem *item)
 {
-    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF shown = ParameterPageDriver::sceneRect(item);
     return shown.top() >= 0 && shown.bottom() <= view->height();
 }
 

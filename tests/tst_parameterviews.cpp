@@ -118,7 +118,6 @@ private:
     void writeLongTemplates();
     QQuickItem *instructions(int view);
     qreal columnsTop(int view);
-    QRectF sceneRect(QQuickItem *item);
     bool drawn(int view, const std::function<void()> &action);
     ViewState state(int view);
     QByteArray exported(int view);
@@ -175,11 +174,6 @@ QQuickItem *ParameterViewsTest::instructions(int view)
 qreal ParameterViewsTest::columnsTop(int view)
 {
     return page->view(view)->rootObject()->findChild<QQuickItem *>("myQmlA")->y();
-}
-
-QRectF ParameterViewsTest::sceneRect(QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 // Runs action and waits until the view has drawn its next frame.
@@ -635,13 +629,13 @@ void ParameterViewsTest::instructionsStayAboveTheRows()
         const qreal infoBottom = info->y() + info->property("contentHeight").toReal();
         QQuickItem *block = page->row(view, "myQmlA", 0);
         QVERIFY(block);
-        QVERIFY2(infoBottom < sceneRect(block).top(),
+        QVERIFY2(infoBottom < page->sceneRect(block).top(),
                  qPrintable(QString("the instructions end at %1, the first row starts at %2")
                                 .arg(infoBottom)
-                                .arg(sceneRect(block).top())));
-        const qreal headTop = sceneRect(page->row(view, "myQmlA", 1)).top();
-        QCOMPARE(sceneRect(page->row(view, "myQmlB", 0)).top(), headTop - 2);
-        QCOMPARE(sceneRect(page->row(view, "myQmlC", 0)).top(), headTop - 2);
+                                .arg(page->sceneRect(block).top())));
+        const qreal headTop = page->sceneRect(page->row(view, "myQmlA", 1)).top();
+        QCOMPARE(page->sceneRect(page->row(view, "myQmlB", 0)).top(), headTop - 2);
+        QCOMPARE(page->sceneRect(page->row(view, "myQmlC", 0)).top(), headTop - 2);
     }
 }
 
@@ -675,9 +669,10 @@ void ParameterViewsTest::longLineFitsItsRow()
 
     QQuickItem *text = page->row(1, "myQmlA", 2)->childItems().value(0);
     QVERIFY(text);
-    const QRectF row = sceneRect(text);
+    const QRectF row = page->sceneRect(text);
     QVERIFY(row.right() <= viewWidth);
-    QVERIFY(row.top() + text->property("contentHeight").toReal() <= sceneRect(page->row(1, "myQmlA", 3)).top());
+    const qreal nextTop = page->sceneRect(page->row(1, "myQmlA", 3)).top();
+    QVERIFY(row.top() + text->property("contentHeight").toReal() <= nextTop);
     if (!cutOff)
         QCOMPARE(text->property("text").toString(), comment);
     // Drawn: text up to the row's end, nothing between it and the view's edge.
@@ -693,9 +688,9 @@ void ParameterViewsTest::longLineFitsItsRow()
     QVERIFY(darkPixels(int(row.right()) - 100, int(row.right()), int(row.top())) > 0);
     QCOMPARE(darkPixels(int(row.right()) + 1, int(viewWidth), int(row.top())), 0);
     for (int k = 0; k < 3; ++k) {
-        const qreal headTop = sceneRect(page->row(1, "myQmlA", 2 * k + 1)).top();
+        const qreal headTop = page->sceneRect(page->row(1, "myQmlA", 2 * k + 1)).top();
         QCOMPARE(headTop, columnsTop(1) + 60 + 120 * k);
-        QCOMPARE(sceneRect(page->row(1, "myQmlB", k)).top(), headTop - 2);
+        QCOMPARE(page->sceneRect(page->row(1, "myQmlB", k)).top(), headTop - 2);
     }
 
     QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
@@ -704,11 +699,12 @@ void ParameterViewsTest::longLineFitsItsRow()
     QTRY_COMPARE(tip->isVisible(), cutOff);
     if (cutOff) {
         QCOMPARE(tip->property("text").toString(), comment);
-        QVERIFY(sceneRect(tip).right() <= viewWidth);
-        QVERIFY(sceneRect(tip).top() >= row.top() + 20);
+        QVERIFY(page->sceneRect(tip).right() <= viewWidth);
+        QVERIFY(page->sceneRect(tip).top() >= row.top() + 20);
     }
     // The short rows have no tip.
-    QTest::mouseMove(scene, sceneRect(page->row(1, "myQmlA", 0)->childItems().value(0)).center().toPoint());
+    QQuickItem *firstName = page->row(1, "myQmlA", 0)->childItems().value(0);
+    QTest::mouseMove(scene, page->sceneRect(firstName).center().toPoint());
     QTRY_VERIFY(!tip->isVisible());
 }
 
@@ -739,7 +735,7 @@ void ParameterViewsTest::longCommentLineCostsNoMoreThanAPlainPage()
             || !drawn(2, [this] { page->showTab(2); }) || !drawn(1, [this] { page->showTab(1); }))
             return false;
         QQuickItem *text = page->row(1, "myQmlA", 0)->childItems().value(0);
-        QTest::mouseMove(page->view(1)->quickWindow(), sceneRect(text).center().toPoint());
+        QTest::mouseMove(page->view(1)->quickWindow(), page->sceneRect(text).center().toPoint());
         QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
         return tip && QTest::qWaitFor([tip] { return tip->isVisible(); })
                && !page->view(1)->grabFramebuffer().isNull();
@@ -805,8 +801,9 @@ void ParameterViewsTest::minimumHeightsHoldEveryTemplate()
         QVERIFY(records > 0);
         const int height = page->pageHeight(view);
         QCOMPARE(height, view == 1 ? info->firstViewHeight : info->secondViewHeight);
-        const qreal bottom = qMax(sceneRect(page->row(view, "myQmlA", 2 * records - 1)).bottom(),
-                                  sceneRect(page->row(view, "myQmlC", records - 1)).bottom());
+        const qreal bottom =
+                qMax(page->sceneRect(page->row(view, "myQmlA", 2 * records - 1)).bottom(),
+                     page->sceneRect(page->row(view, "myQmlC", records - 1)).bottom());
         QVERIFY2(bottom <= height, qPrintable(QString("view %1: the last record ends at %2 of %3 pixels")
                                                   .arg(view)
                                                   .arg(bottom)
@@ -939,7 +936,7 @@ void ParameterViewsTest::wheelNotchMovesThreeRecords()
     QCOMPARE(bar->value(), 0);
     QQuickItem *head = page->row(1, "myQmlA", 1);
     const auto onScreen = [&] {
-        return page->view(1)->mapTo(&page->window, QPoint(0, int(sceneRect(head).top()))).y();
+        return page->view(1)->mapTo(&page->window, QPoint(0, int(page->sceneRect(head).top()))).y();
     };
     // The scroll area takes the view's minimum height on its next layout.
     QTRY_VERIFY(bar->maximum() > 3 * 120);

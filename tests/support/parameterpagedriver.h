@@ -93,6 +93,12 @@ public:
         return created ? item : nullptr;
     }
 
+    // Where the item lies in the view it is drawn in.
+    static QRectF sceneRect(QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
     void click(int number, QQuickItem *item)
     {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
