@@ -16,13 +16,33 @@ export CTEST_OUTPUT_ON_FAILURE=1
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# LeakSanitizer's own tracer now and then crashes while it stops the web
+# engine's threads at a test's exit ("LeakSanitizer has encountered a fatal
+# error"): the test fails though every function of it passed, and its leak
+# check never ran. True when every failure of the last run was of that kind.
+only_lost_leak_checks() { # build dir
+    awk '
+        / Testing: / { lost = 0; passed = 0; failed = 0 }
+        /LeakSanitizer has encountered a fatal error/ { lost = 1 }
+        /^Totals: .*passed, 0 failed,/ { passed = 1 }
+        /^Test Failed/ { failed = 1 }
+        /" end time: / { if (failed) { any = 1; if (!(lost && passed)) other = 1 } }
+        END { exit !(any && !other) }
+    ' "$1/Testing/Temporary/LastTest.log"
+}
+
 suite() { # build dir, extra cmake arguments...
     local dir=$1
     shift
     cmake -S "$top" -B "$dir" -DVORLA_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
     # Every test starts a virtual display of its own.
-    (cd "$dir" && ctest -j"$jobs" --timeout 900)
+    (cd "$dir" && ctest -j"$jobs" --timeout 900) && return
+    # Any other failure stands; those tests alone run once more, leak check
+    # and all.
+    only_lost_leak_checks "$dir" || return 1
+    echo "== once more, the tests whose leak check did not run"
+    (cd "$dir" && ctest --rerun-failed --timeout 900)
 }
 
 echo "== normal suite"
