@@ -67,6 +67,8 @@ void MainWindow::createPages()
                              SLOT(setQmlData_V3(int, int))}}},
                           ui->statusBar},
         context);
+    parametersPage->setParametersShower(
+        [this](int board, bool english) { return showParametersOf(board, english); });
     infoPages = std::make_unique<InfoPages>(
         InfoPagesWidgets{ui->textBrowser_2,
                          ui->label_9,

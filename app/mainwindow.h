@@ -132,6 +132,7 @@ private:
     // The panel list of one side button for a board, in a language.
     using BoardList = Window::Layout (BoardInfo::*)(bool english) const;
     void chooseBoard(int index);
+    bool showParametersOf(int board, bool english);
     void numberChosen(int choice);
     void resetSidePanel();
     void restoreSideButtonLooks();

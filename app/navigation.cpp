@@ -67,6 +67,21 @@ void MainWindow::chooseBoard(int index)
     resetSidePanel();
 }
 
+// As the user would: the board (asking about unexported edits), the
+// language, then the page.
+bool MainWindow::showParametersOf(int board, bool english)
+{
+    if (board != selectedBoard) {
+        chooseBoard(board);
+        if (selectedBoard != board)
+            return false;
+    }
+    if (english != englishMode)
+        switchLanguage(english);
+    on_pushButton_5_clicked();
+    return true;
+}
+
 void MainWindow::on_pushButton_4_clicked()
 {
     selectorPanel->resetButtonStyles();

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "parameterimport.h"
+#include "templatefit.h"
 
 // What opening a parameter file into a view did, as the summary box and the
 // status bar tell it.
@@ -12,10 +13,18 @@ namespace ImportSummary {
 // At most this many lines of each list are shown; a count tells the rest.
 const int shownLines = 20;
 
+// problems holds, per record, why the value it now has is not valid (empty
+// when it is).
 QString text(const ParameterImport::Result &result, const ParameterTemplate &fresh,
-             const QString &fileName, bool english);
+             const QStringList &problems, const QString &fileName, bool english);
 // One line for the status bar.
 QString statusLine(const ParameterImport::Result &result, const QString &fileName, bool english);
+// The question before a file goes to the template it was made for; place
+// names the board and the template.
+QString madeFor(const QString &place, bool english);
+// Why a file that fits no template was not opened.
+QString refusal(const TemplateFit::Fit &best, const QString &place, const QString &fileName,
+                bool english);
 QString readFailure(const QString &fileName, const QString &reason, bool english);
 
 } // namespace ImportSummary

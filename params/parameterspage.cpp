@@ -38,6 +38,7 @@
 #include "removabledrives.h"
 #include "safefile.h"
 #include "stylesheets.h"
+#include "templatefit.h"
 #include "templatereader.h"
 #include "textcodec.h"
 #include "valuecheck.h"
@@ -54,6 +55,56 @@ const char chineseHint[] = "设置完成后，点此                导出参数
 bool isCommentedOut(const QString &head)
 {
     return head.startsWith(QLatin1Char(';'));
+}
+
+// A template of the document tree: a board's view in a language.
+struct TemplatePlace
+{
+    int board;
+    int view;
+    bool english;
+    QString path;
+};
+
+// Every template, the window's language and board first, so that they win
+// a tie.
+QList<TemplatePlace> templatePlaces(const PageContext &context)
+{
+    QList<TemplatePlace> places;
+    for (const bool english : {context.englishMode, !context.englishMode}) {
+        QList<int> boards{context.selectedBoard};
+        for (int index = 1; index <= BoardCatalogue::boardCount; ++index) {
+            if (index != context.selectedBoard)
+                boards << index;
+        }
+        for (int index : boards) {
+            const BoardInfo *board = BoardCatalogue::board(index);
+            if (!board)
+                continue;
+            const QString root = context.appDir + DataTree::languageRoot(english);
+            places.append({index, 0, english, root + board->templatePath(board->firstTemplate)});
+            if (board->hasSecondTemplate())
+                places.append(
+                    {index, 1, english, root + board->templatePath(board->secondTemplate)});
+        }
+    }
+    return places;
+}
+
+// "VorLa M – Delta-Kossel", and the language when it is not the window's.
+QString placeName(const TemplatePlace &place, bool english)
+{
+    QString name = BoardCatalogue::board(place.board)->choiceName + QStringLiteral(" – ")
+            + QFileInfo(place.path).completeBaseName();
+    if (place.english != english)
+        name += place.english ? (english ? QStringLiteral(" (English)") : QStringLiteral("（英文）"))
+                              : (english ? QStringLiteral(" (Chinese)") : QStringLiteral("（中文）"));
+    return name;
+}
+
+QString openTitle(bool english)
+{
+    return english ? QStringLiteral("Open a parameter file") : QStringLiteral("打开参数文件");
 }
 
 // The parameter file in the template's encoding, or in UTF-8 when that cannot
@@ -284,11 +335,18 @@ void ParametersPage::createImportButtons()
         QObject::connect(views[i].restoreButton, &QPushButton::clicked, context.window,
                          [this, i] { restoreTemplate(i); });
     }
+    // From another page the file shows on the parameters page of its own
+    // template; a page that is not showing never changes unseen.
     auto *shortcut = new QShortcut(QKeySequence::Open, context.window);
     QObject::connect(shortcut, &QShortcut::activated, context.window, [this] {
-        if (widgets.tabs->isVisible())
-            openParameterFile(widgets.tabs->currentIndex());
+        openParameterFile(pageShows() ? widgets.tabs->currentIndex() : -1);
     });
+}
+
+// A page is hidden by collapsing it, which leaves its widgets visible.
+bool ParametersPage::pageShows() const
+{
+    return !LayoutRules::collapsed(widgets.tabs->geometry());
 }
 
 void ParametersPage::placeImportButtons(const QRect &openButton, const QRect &restoreButton)
@@ -478,62 +536,134 @@ void ParametersPage::keepTemplateState(int viewIndex, const ParameterTemplate &r
 
 void ParametersPage::openParameterFile(int viewIndex)
 {
-    if (views[viewIndex].templatePath.isEmpty())
-        return;
-    const bool english = context.englishMode;
-    const QString path = Prompts::current()->openFileName(
-            context.window,
-            english ? QStringLiteral("Open a parameter file") : QStringLiteral("打开参数文件"),
-            lastOpenFolder,
-            english ? QStringLiteral("Parameter files (*.gcode);;All files (*)")
-                    : QStringLiteral("参数文件 (*.gcode);;所有文件 (*)"));
-    if (path.isEmpty())
-        return;
-    lastOpenFolder = QFileInfo(path).absolutePath();
-    openParameterFile(viewIndex, path);
+    const QString path = askParameterFile();
+    if (!path.isEmpty())
+        openParameterFile(viewIndex, path);
 }
 
-// The file is matched against the template read again, so earlier edits do
-// not mix in; the file itself is only read.
+QString ParametersPage::askParameterFile()
+{
+    const bool english = context.englishMode;
+    const QString path = Prompts::current()->openFileName(
+            context.window, openTitle(english), lastOpenFolder,
+            english ? QStringLiteral("Parameter files (*.gcode);;All files (*)")
+                    : QStringLiteral("参数文件 (*.gcode);;所有文件 (*)"));
+    if (!path.isEmpty())
+        lastOpenFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+// The file goes only into the template it was made for, read again, so that
+// earlier edits and other templates never mix in; the file itself is only
+// read.
 void ParametersPage::openParameterFile(int viewIndex, const QString &path)
 {
-    ViewState &view = views[viewIndex];
     const bool english = context.englishMode;
-    const QString title = english ? QStringLiteral("Open a parameter file")
-                                  : QStringLiteral("打开参数文件");
     const QString fileName = QFileInfo(path).fileName();
     DecodedText file;
     QString reason;
     if (!TextCodec::readFile(path, &file, &reason)) {
-        Prompts::current()->message(context.window, QMessageBox::Warning, title,
+        Prompts::current()->message(context.window, QMessageBox::Warning, openTitle(english),
                                     ImportSummary::readFailure(fileName, reason, english),
                                     QMessageBox::Ok);
         return;
     }
-    ParameterTemplate fresh;
-    if (TemplateReader::readFile(view.templatePath, &fresh, &reason)
-        == TemplateReader::ReadStatus::CannotOpen) {
-        context.warnCannotOpen(view.templatePath, reason);
+    const QList<TemplatePlace> places = templatePlaces(context);
+    QList<ParameterTemplate> templates;
+    QList<TemplateFit::Fit> fits;
+    int current = -1;
+    for (const TemplatePlace &place : places) {
+        ParameterTemplate read;
+        TemplateReader::readFile(place.path, &read);
+        templates << read;
+        fits << TemplateFit::measure(read, file.text);
+        fits.last().preferred = place.english == english;
+        if (viewIndex >= 0 && place.board == context.selectedBoard && place.view == viewIndex
+            && place.english == english)
+            current = int(fits.size()) - 1;
+    }
+    const TemplateFit::Choice choice = TemplateFit::choose(fits, current);
+    if (choice.verdict == TemplateFit::Verdict::NoParameterLines) {
+        const ParameterImport::Result none;
+        widgets.statusBar->showMessage(ImportSummary::statusLine(none, fileName, english), 10000);
+        Prompts::current()->message(context.window, QMessageBox::Information, openTitle(english),
+                                    ImportSummary::statusLine(none, fileName, english),
+                                    QMessageBox::Ok);
         return;
     }
-    const ParameterImport::Result result = ParameterImport::apply(fresh, file.text);
-    if (result.hasParameterLines) {
-        view.texts = result.applied.texts;
-        view.values = result.applied.values;
-        view.flags = result.applied.flags;
-        view.codec = fresh.codec;
-        keepTemplateState(viewIndex, fresh);
-        view.fieldTexts = result.applied.values;
-        for (int record : result.missingRecords)
-            view.fieldTexts[record].clear();
-        view.edited = true;
-        view.unexported = true;
-        showLists(viewIndex);
+    const TemplatePlace &place = places.at(choice.candidate);
+    if (choice.verdict == TemplateFit::Verdict::Refused) {
+        Prompts::current()->message(context.window, QMessageBox::Warning, openTitle(english),
+                                    ImportSummary::refusal(fits.at(choice.candidate),
+                                                           placeName(place, english), fileName,
+                                                           english),
+                                    QMessageBox::Ok);
+        return;
     }
+    // From another page the file's own tab of the chosen board needs no
+    // question; another board, tab or language is the user's to choose.
+    const bool otherBoard = place.board != context.selectedBoard || place.english != english;
+    if (otherBoard || place.view != viewIndex) {
+        if ((otherBoard || viewIndex >= 0) && !openElsewhereConfirmed(placeName(place, english)))
+            return;
+        if (!showParameters || !showParameters(place.board, place.english))
+            return;
+        widgets.tabs->setCurrentIndex(place.view);
+    }
+    if (views[place.view].unexported && !discardViewEditsConfirmed(place.view))
+        return;
+    takeParameterFile(place.view, templates.at(choice.candidate), place.path, file.text, fileName);
+}
+
+bool ParametersPage::openElsewhereConfirmed(const QString &place)
+{
+    const bool english = context.englishMode;
+    return Prompts::current()->labelledMessage(
+                   context.window, QMessageBox::Question, openTitle(english),
+                   ImportSummary::madeFor(place, english),
+                   {{QMessageBox::Open, english ? QStringLiteral("Open there")
+                                                : QStringLiteral("在那里打开")},
+                    {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}})
+           == QMessageBox::Open;
+}
+
+bool ParametersPage::discardViewEditsConfirmed(int viewIndex)
+{
+    const bool english = context.englishMode;
+    const QString tab = widgets.tabs->tabText(viewIndex).simplified();
+    const QString text = english ? QStringLiteral("The changes in %1 were not exported. Discard "
+                                                  "them and open the file?")
+                                 : QStringLiteral("%1 中的修改尚未导出。放弃这些修改并打开文件吗？");
+    return Prompts::current()->message(context.window, QMessageBox::Question, openTitle(english),
+                                       text.arg(tab), QMessageBox::Discard | QMessageBox::Cancel,
+                                       QMessageBox::Cancel)
+           == QMessageBox::Discard;
+}
+
+void ParametersPage::takeParameterFile(int viewIndex, const ParameterTemplate &fresh,
+                                       const QString &templatePath, const QString &fileText,
+                                       const QString &fileName)
+{
+    ViewState &view = views[viewIndex];
+    const bool english = context.englishMode;
+    const ParameterImport::Result result = ParameterImport::apply(fresh, fileText);
+    view.texts = result.applied.texts;
+    view.values = result.applied.values;
+    view.flags = result.applied.flags;
+    view.codec = fresh.codec;
+    view.templatePath = templatePath;
+    keepTemplateState(viewIndex, fresh);
+    view.fieldTexts = result.applied.values;
+    for (int record : result.missingRecords)
+        view.fieldTexts[record].clear();
+    view.edited = true;
+    view.unexported = true;
+    showLists(viewIndex);
     widgets.statusBar->showMessage(ImportSummary::statusLine(result, fileName, english), 10000);
-    Prompts::current()->message(context.window, QMessageBox::Information, title,
-                                ImportSummary::text(result, fresh, fileName, english),
-                                QMessageBox::Ok);
+    Prompts::current()->message(
+            context.window, QMessageBox::Information, openTitle(english),
+            ImportSummary::text(result, fresh, problemsOf(viewIndex), fileName, english),
+            QMessageBox::Ok);
 }
 
 void ParametersPage::restoreTemplate(int viewIndex)
@@ -826,6 +956,9 @@ void ParametersPage::carryEditsToLanguage()
         view.values = carried.applied.values;
         view.flags = carried.applied.flags;
         view.codec = carried.applied.codec;
+        // Restore, open and the marks read the new language's template.
+        view.templatePath = path;
+        keepTemplateState(viewIndex, other);
         notCarried << carried.unknownLines << carried.otherHeadLines;
     }
     if (notCarried.isEmpty())

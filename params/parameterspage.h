@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 #include "pagecontext.h"
 #include "templatereader.h"
@@ -103,7 +104,14 @@ public:
     // Beside the tab bar, top right.
     void placeSearch();
 
-    // Takes the values and states of a parameter file into a view.
+    // Shows the parameters page of a board in a language, as a user would
+    // choose them (with the questions about unexported edits); false when
+    // the user keeps what there is.
+    using ParametersShower = std::function<bool(int board, bool english)>;
+    void setParametersShower(const ParametersShower &shower) { showParameters = shower; }
+    // Takes the values and states of a parameter file into the view of the
+    // template it was made for; view is the view showing, or -1 when the
+    // page is not showing.
     void openParameterFile(int view);
     void openParameterFile(int view, const QString &path);
     // Reads the view's template again, after asking when there are edits.
@@ -121,8 +129,15 @@ private:
     void createImportButtons();
     void keepTemplateState(int view, const ParameterTemplate &read);
     bool restoreConfirmed(int view);
+    bool pageShows() const;
+    QString askParameterFile();
+    bool openElsewhereConfirmed(const QString &place);
+    bool discardViewEditsConfirmed(int view);
+    void takeParameterFile(int view, const ParameterTemplate &fresh, const QString &templatePath,
+                           const QString &fileText, const QString &fileName);
 
     QString lastOpenFolder;
+    ParametersShower showParameters;
 
     // Per record the reason its value is not valid, empty when it is.
     QStringList problemsOf(int view) const;

@@ -15,6 +15,12 @@ private slots:
     void apply_data();
     void apply();
     void noParameterLinesChangeNothing();
+    void handEditedLines_data();
+    void handEditedLines();
+    void repeatedLines_data();
+    void repeatedLines();
+    void templateOpenedAsFile();
+    void linesThatAreNeitherAreNamed();
     void carryEditsBetweenLanguages_data();
     void carryEditsBetweenLanguages();
 };
@@ -112,8 +118,8 @@ void ParameterImportTest::apply_data()
             << workedExample
             << fileText({";A", "M100 I7", separator, ";new", "M150 S3", separator, ";optional",
                          "M200 S2", separator, "M100 I8", separator, ";last", "M300 P"})
-            << QStringList{"M100 I", "M200 S", "M300 P"} << QStringList{"7", "2", ""} << 3
-            << QStringList{"M150 S3", "M100 I8"} << QList<int>() << QList<int>() << QStringList();
+            << QStringList{"M100 I", "M200 S", "M300 P"} << QStringList{"8", "2", ""} << 3
+            << QStringList{"M150 S3"} << QList<int>() << QList<int>() << QStringList();
     QTest::newRow("records the file lacks keep their values")
             << workedExample << fileText({";A", "M100 I7"}) << workedHeads
             << QStringList{"7", "1.5", ""} << 1 << QStringList() << QList<int>{1, 2}
@@ -191,6 +197,109 @@ void ParameterImportTest::noParameterLinesChangeNothing()
     QCOMPARE(result.valuesTaken, 0);
     QCOMPARE(result.missingRecords, QList<int>());
     QCOMPARE(result.unknownLines, QStringList());
+}
+
+// A line typed in a text editor the way a G-code reader still takes it.
+void ParameterImportTest::handEditedLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("lenient");
+
+    QTest::newRow("own form") << "M100 I300" << "300" << false;
+    QTest::newRow("trailing spaces") << "M100 I300   " << "300" << true;
+    QTest::newRow("comment after the value") << "M100 I300 ; my change" << "300" << true;
+    QTest::newRow("comment without a blank") << "M100 I300;x" << "300" << true;
+    QTest::newRow("lower-case word") << "m100 I300" << "300" << true;
+    QTest::newRow("lower-case letter") << "M100 i300" << "300" << true;
+    QTest::newRow("leading space") << " M100 I300" << "300" << true;
+    QTest::newRow("no blank after the word") << "M100I300" << "300" << true;
+    QTest::newRow("tab after the word") << "M100\tI300" << "300" << true;
+    QTest::newRow("blanks around the letter") << "M100 \t I 300" << "300" << true;
+}
+
+void ParameterImportTest::handEditedLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    QFETCH(bool, lenient);
+
+    const ParameterTemplate fresh = TemplateReader::parse(workedExample);
+    const QString file = fileText({";A", line, separator, ";optional", "M200 S2", separator,
+                                   ";last", "M300 P"});
+    const ParameterImport::Result result = ParameterImport::apply(fresh, file);
+    QCOMPARE(result.applied.values, (QStringList{value, "2", ""}));
+    QCOMPARE(result.valuesTaken, 3);
+    QCOMPARE(result.lenientLines, lenient ? QStringList{line} : QStringList());
+    QCOMPARE(result.otherHeadLines, QStringList());
+    QCOMPARE(result.unknownLines, QStringList());
+    QVERIFY(!result.isTemplate);
+}
+
+// The board runs the file from top to bottom and ends with the last active
+// line of a parameter.
+void ParameterImportTest::repeatedLines_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("repeated");
+
+    const QStringList once{";A", "M100 I7", separator, ";optional", "M200 S2", separator,
+                           ";last", "M300 P"};
+    QTest::newRow("repeat at the end") << once + QStringList{separator, "M100 I8"}
+                                       << QStringList{"8", "2", ""} << QStringList{"M100 I8"};
+    QTest::newRow("two repeats, the last wins")
+            << once + QStringList{"M100 I8", "M100 I9"} << QStringList{"9", "2", ""}
+            << QStringList{"M100 I8", "M100 I9"};
+    QTest::newRow("a switched-off repeat changes nothing")
+            << once + QStringList{separator, ";M100 I8"} << QStringList{"7", "2", ""}
+            << QStringList{";M100 I8"};
+    QTest::newRow("repeat in another form") << once + QStringList{"m100 i8 ; again"}
+                                            << QStringList{"8", "2", ""}
+                                            << QStringList{"m100 i8 ; again"};
+}
+
+void ParameterImportTest::repeatedLines()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, repeated);
+
+    const ParameterImport::Result result =
+            ParameterImport::apply(TemplateReader::parse(workedExample), fileText(lines));
+    QCOMPARE(result.applied.values, values);
+    QCOMPARE(result.repeatedLines, repeated);
+    QCOMPARE(result.valuesTaken, 3);
+    QCOMPARE(result.unknownLines, QStringList());
+    QCOMPARE(result.otherHeadLines, QStringList());
+}
+
+// A template is not an export, but its values are what it writes after "&".
+void ParameterImportTest::templateOpenedAsFile()
+{
+    const ParameterTemplate fresh = TemplateReader::parse(workedExample);
+    const QString edited = QString(workedExample).replace("I&5", "I&6").replace("~M200 S&1.5", "M200 S&2");
+    const ParameterImport::Result result = ParameterImport::apply(fresh, edited);
+    QVERIFY(result.isTemplate);
+    QCOMPARE(result.applied.values, (QStringList{"6", "2", ""}));
+    QVERIFY(!result.applied.texts.at(3).startsWith(';'));
+    QCOMPARE(result.lenientLines, QStringList());
+
+    const ParameterImport::Result untouched = ParameterImport::apply(fresh, workedExample);
+    QCOMPARE(untouched.applied.values, fresh.values);
+    QCOMPARE(untouched.applied.texts, fresh.texts);
+    QCOMPARE(untouched.valuesTaken, fresh.flags.size());
+}
+
+void ParameterImportTest::linesThatAreNeitherAreNamed()
+{
+    const QString file = fileText({";A", "M100 I7", "G28", separator, "  ", "hello", ";last",
+                                   "M300 P"});
+    const ParameterImport::Result result =
+            ParameterImport::apply(TemplateReader::parse(workedExample), file);
+    QCOMPARE(result.ignoredLines, (QStringList{"G28", "hello"}));
+    QCOMPARE(result.commentLines, (QStringList{";A", ";last"}));
+    QCOMPARE(result.valuesTaken, 2);
 }
 
 void ParameterImportTest::carryEditsBetweenLanguages_data()
