@@ -15,6 +15,9 @@
 
 #include "dataobject.h"
 #include "importsummary.h"
+#include "layoutrules.h"
+#include "parameterfile.h"
+#include "textcodec.h"
 #include "mainwindowprobe.h"
 #include "parameterpagedriver.h"
 #include "testsupport.h"
@@ -38,9 +41,26 @@ private slots:
     void buttonsStayBesideTheArrow();
     void restoreAsksOnlyAboutEdits_data();
     void restoreAsksOnlyAboutEdits();
+    void fileOfAnotherTabIsOffered_data();
+    void fileOfAnotherTabIsOffered();
+    void fileOfAnotherBoardAsksAboutEdits_data();
+    void fileOfAnotherBoardAsksAboutEdits();
+    void fileOfNoTemplateIsRefused();
+    void openingOverEditsAsks_data();
+    void openingOverEditsAsks();
+    void ctrlOOpensFromAnyPage();
+    void ctrlOWithoutBoardChoosesIt();
+    void languageSwitchCarriesTheTemplate_data();
+    void languageSwitchCarriesTheTemplate();
 
 private:
     bool start(bool english);
+    QString writeExport(const QString &name, const QString &samplePath, ParameterTemplate *t,
+                        int changedRecord = -1);
+    bool pageShows() const
+    {
+        return !LayoutRules::collapsed(page->probe.ui()->tabWidget->geometry());
+    }
     ParametersPage::ViewState &state(int view) { return page->probe.parameterView(view - 1); }
     QByteArray exported(int view, const QString &name);
     void openFile(int view, const QString &path);
@@ -80,6 +100,20 @@ bool ParameterOpenTest::start(bool english)
     page->openPage();
     return page->view(1)->status() == QQuickWidget::Ready
            && page->view(2)->status() == QQuickWidget::Ready;
+}
+
+// A sample template's export, one value changed, as a file of outDir.
+QString ParameterOpenTest::writeExport(const QString &name, const QString &samplePath,
+                                       ParameterTemplate *t, int changedRecord)
+{
+    if (TemplateReader::readFile(QStringLiteral(VORLA_SAMPLE_DATA "/vorla/") + samplePath, t)
+        != TemplateReader::ReadStatus::Read)
+        return QString();
+    if (changedRecord >= 0)
+        t->values[changedRecord] = QStringLiteral("123.5");
+    const QString path = outDir->filePath(name);
+    const QByteArray bytes = TextCodec::encode(ParameterFile::text(t->texts, t->values), t->codec);
+    return writeFileBytes(path, bytes) ? path : QString();
 }
 
 QByteArray ParameterOpenTest::exported(int view, const QString &name)
@@ -282,9 +316,14 @@ void ParameterOpenTest::summaryNamesWhatDidNotFit()
     const QStringList texts = state(1).texts;
     const int required = state(1).flags.indexOf("false");
     QVERIFY(required >= 0);
-    // Switched off where an export puts it: before a separator line.
-    QByteArray file = ";" + (texts.at(2 * required + 1) + "5").toUtf8()
-                      + "\r\n; ==================================\r\n";
+    // The view's own lines but the last record's; the required one switched
+    // off where an export puts it, before a separator line.
+    QByteArray file;
+    for (int k = 0; k + 1 < texts.size() / 2; ++k) {
+        const QString line = texts.at(2 * k + 1) + (k == required ? "5" : state(1).values.at(k));
+        file += (k == required ? ";" + line : line).toUtf8()
+                + "\r\n; ==================================\r\n";
+    }
     for (int i = 0; i < 25; ++i)
         file += "M99" + QByteArray::number(10 + i) + " S1\r\n";
     QVERIFY(writeFileBytes(outDir->filePath("other.gcode"), file));
@@ -439,6 +478,203 @@ void ParameterOpenTest::buttonsStayBesideTheArrow()
     window->resize(window->width() + 300, window->height() + 150);
     QTest::qWait(200);
     check("after a resize");
+}
+
+void ParameterOpenTest::fileOfAnotherTabIsOffered_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("open there") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// The other tab's file never mixes into this tab: the user is told where it
+// belongs and may open it there; this tab's edit stays either way.
+void ParameterOpenTest::fileOfAnotherTabIsOffered()
+{
+    QFETCH(bool, accept);
+    QVERIFY(start(true));
+    QVERIFY(page->type(1, 0, "333"));
+    const QStringList secondValues = state(2).valuesModel->mylist;
+    ParameterTemplate delta;
+    const QString path = writeExport("delta.gcode", "english/VorLaM/setting/Delta-Kossel.gcode",
+                                     &delta, 1);
+    QVERIFY(!path.isEmpty());
+    prompts->take();
+    prompts->choiceAnswer = accept ? QMessageBox::Open : QMessageBox::Cancel;
+    openFile(1, path);
+
+    const QList<PromptCall> calls = prompts->take();
+    QVERIFY(calls.size() >= 2);
+    QCOMPARE(calls.at(1).kind, PromptCall::Choice);
+    QVERIFY2(calls.at(1).text.contains("This file was made for VorLa M – Delta-Kossel"),
+             qPrintable(calls.at(1).text));
+    QCOMPARE(state(1).valuesModel->mylist.at(0), QString("333"));
+    QVERIFY(state(1).unexported);
+    QTabWidget *tabs = page->probe.ui()->tabWidget;
+    if (!accept) {
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(state(2).valuesModel->mylist, secondValues);
+        return;
+    }
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(state(2).valuesModel->mylist, delta.values);
+    QCOMPARE(state(2).texts, delta.texts);
+}
+
+void ParameterOpenTest::fileOfAnotherBoardAsksAboutEdits_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("discard") << true;
+    QTest::newRow("keep the edits") << false;
+}
+
+// Going to the file's board is a board choice: unexported edits are asked
+// about first, Cancel keeps everything.
+void ParameterOpenTest::fileOfAnotherBoardAsksAboutEdits()
+{
+    QFETCH(bool, discard);
+    QVERIFY(start(false));
+    QVERIFY(page->type(1, 0, "333"));
+    ParameterTemplate resin;
+    const QString path = writeExport("resin.gcode", "chinese/VorLaR/setting/vorla_R.gcode", &resin, 2);
+    QVERIFY(!path.isEmpty());
+    prompts->take();
+    prompts->messageAnswer = discard ? QMessageBox::Discard : QMessageBox::Cancel;
+    openFile(1, path);
+
+    const QList<PromptCall> calls = prompts->take();
+    QVERIFY(calls.size() >= 3);
+    QCOMPARE(calls.at(1).kind, PromptCall::Choice);
+    QVERIFY2(calls.at(1).text.contains("VorLa R – vorla_R"), qPrintable(calls.at(1).text));
+    QCOMPARE(calls.at(2).kind, PromptCall::Message);
+    QCOMPARE(calls.at(2).defaultButton, QMessageBox::Cancel);
+    QPushButton *boardButton = page->probe.ui()->pushButton_2;
+    if (!discard) {
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(boardButton->text(), QString("VorLa M"));
+        QCOMPARE(state(1).valuesModel->mylist.at(0), QString("333"));
+        return;
+    }
+    QCOMPARE(boardButton->text(), QString("VorLa R"));
+    QVERIFY(pageShows());
+    QCOMPARE(state(1).valuesModel->mylist, resin.values);
+}
+
+// Fewer than half of its lines have a record anywhere: nothing changes.
+void ParameterOpenTest::fileOfNoTemplateIsRefused()
+{
+    QVERIFY(start(true));
+    const QStringList values = state(1).valuesModel->mylist;
+    QByteArray file = (state(1).texts.at(1) + "9\r\n").toUtf8();
+    for (int i = 0; i < 10; ++i)
+        file += "M99" + QByteArray::number(10 + i) + " S1\r\n";
+    QVERIFY(writeFileBytes(outDir->filePath("strange.gcode"), file));
+    prompts->take();
+    openFile(1, outDir->filePath("strange.gcode"));
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.last().icon, QMessageBox::Warning);
+    QVERIFY2(calls.last().text.contains("at best 1 of its 11 parameter lines"),
+             qPrintable(calls.last().text));
+    QCOMPARE(state(1).valuesModel->mylist, values);
+    QVERIFY(!state(1).unexported);
+}
+
+void ParameterOpenTest::openingOverEditsAsks_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("discard") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// Typed 333, opened a file: the question comes first, Cancel its default.
+void ParameterOpenTest::openingOverEditsAsks()
+{
+    QFETCH(bool, discard);
+    QVERIFY(start(true));
+    ParameterTemplate own;
+    const QString path = writeExport("own.gcode", "english/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
+                                     &own, 0);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(page->type(1, 0, "333"));
+    prompts->take();
+    prompts->messageAnswer = discard ? QMessageBox::Discard : QMessageBox::Cancel;
+    openFile(1, path);
+    const QList<PromptCall> calls = prompts->take();
+    QVERIFY(calls.size() >= 2);
+    QCOMPARE(calls.at(1).kind, PromptCall::Message);
+    QCOMPARE(calls.at(1).buttons, QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(calls.at(1).defaultButton, QMessageBox::Cancel);
+    QCOMPARE(state(1).valuesModel->mylist.at(0), discard ? own.values.at(0) : QString("333"));
+}
+
+// From another page the file shows on its own tab; the board is already the
+// file's, so nothing is asked.
+void ParameterOpenTest::ctrlOOpensFromAnyPage()
+{
+    QVERIFY(start(true));
+    QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
+    QVERIFY(!pageShows());
+    ParameterTemplate delta;
+    const QString path = writeExport("delta.gcode", "english/VorLaM/setting/Delta-Kossel.gcode",
+                                     &delta, 1);
+    prompts->take();
+    prompts->fileAnswers = QStringList{path};
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(pageShows());
+    QCOMPARE(page->probe.ui()->tabWidget->currentIndex(), 1);
+    QCOMPARE(state(2).valuesModel->mylist, delta.values);
+    for (const PromptCall &call : prompts->take())
+        QVERIFY(call.kind != PromptCall::Choice);
+}
+
+void ParameterOpenTest::ctrlOWithoutBoardChoosesIt()
+{
+    QVERIFY(page->showWindow());
+    ParameterTemplate resin;
+    const QString path = writeExport("resin.gcode", "chinese/VorLaR/setting/vorla_R.gcode", &resin, 2);
+    prompts->fileAnswers = QStringList{path};
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(pageShows());
+    QCOMPARE(page->probe.ui()->pushButton_2->text(), QString("VorLa R"));
+    QCOMPARE(state(1).valuesModel->mylist, resin.values);
+}
+
+void ParameterOpenTest::languageSwitchCarriesTheTemplate_data()
+{
+    QTest::addColumn<bool>("toEnglish");
+    QTest::addColumn<bool>("restore"); // else open a file
+    QTest::newRow("to English, restore") << true << true;
+    QTest::newRow("to Chinese, restore") << false << true;
+    QTest::newRow("to English, open") << true << false;
+    QTest::newRow("to Chinese, open") << false << false;
+}
+
+// After the edits were carried to the new language, restoring and opening
+// use that language's template, and the export writes it.
+void ParameterOpenTest::languageSwitchCarriesTheTemplate()
+{
+    QFETCH(bool, toEnglish);
+    QFETCH(bool, restore);
+    QVERIFY(start(!toEnglish));
+    QVERIFY(page->type(1, 0, "333"));
+    QVERIFY(page->chooseLanguage(toEnglish));
+    page->openPage();
+    ParameterTemplate fresh;
+    const QString language = toEnglish ? "english/" : "chinese/";
+    const QString path = writeExport("file.gcode", language + "VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
+                                     &fresh, restore ? -1 : 1);
+    QVERIFY(!path.isEmpty());
+    prompts->messageAnswer = QMessageBox::Discard;
+    if (restore)
+        QTest::mouseClick(window->findChild<QPushButton *>("restoreButton_1"), Qt::LeftButton);
+    else
+        openFile(1, path);
+    QCOMPARE(state(1).texts, fresh.texts);
+    QCOMPARE(state(1).valuesModel->mylist, fresh.values);
+    prompts->messageAnswer = QMessageBox::NoButton;
+    QCOMPARE(exported(1, "after.gcode"), readFileBytes(path));
 }
 
 VORLA_TEST_MAIN(ParameterOpenTest)
