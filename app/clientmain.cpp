@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 
 #include "mainwindow.h"
 
@@ -13,6 +14,10 @@ int runClient(int &argc, char **argv)
     installFontSubstitutes();
     MainWindow window;
     window.show();
+    // The toolkit has taken its own arguments: a file left opens on its page.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &window, [&window, file = files.first()] { window.openParameterFile(file); });
     return app.exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -29,6 +30,10 @@ MainWindow::MainWindow(QWidget *parent)
     ui->centralWidget->setMinimumSize(LayoutRules::minimumCentralSize());
     dataDir = appDir + DataTree::languageRoot(false);
     webView = new QWebEngineView(this);
+    // A parameter file dropped anywhere opens on its page; the web view would
+    // show it as a page instead.
+    webView->setAcceptDrops(false);
+    setAcceptDrops(true);
 
     collapse({ui->textBrowser_2, ui->plainTextEdit, ui->pushButton_15, ui->pushButton_17,
               ui->pushButton_18, ui->tabWidget});
@@ -88,6 +93,35 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void MainWindow::openParameterFile(const QString &path)
+{
+    parametersPage->openFileFromOutside(path);
+}
+
+namespace {
+// One local file: a parameter file to open.
+QString droppedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openParameterFile(path);
 }
 
 // A click on a list button leaves the focus on that button, outside the

@@ -58,6 +58,9 @@ public:
     ~MainWindow() override;
 
     QString readTextFile(const QString &path);
+    // A parameter file named on the command line or dropped on the window
+    // opens on the parameters page of its template.
+    void openParameterFile(const QString &path);
     void readTemplate1(const QString &path);
     void readTemplate2(const QString &path);
 
@@ -65,6 +68,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     void on_pushButton_2_clicked();

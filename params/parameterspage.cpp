@@ -339,8 +339,15 @@ void ParametersPage::createImportButtons()
     // template; a page that is not showing never changes unseen.
     auto *shortcut = new QShortcut(QKeySequence::Open, context.window);
     QObject::connect(shortcut, &QShortcut::activated, context.window, [this] {
-        openParameterFile(pageShows() ? widgets.tabs->currentIndex() : -1);
+        const QString path = askParameterFile();
+        if (!path.isEmpty())
+            openFileFromOutside(path);
     });
+}
+
+void ParametersPage::openFileFromOutside(const QString &path)
+{
+    openParameterFile(pageShows() ? widgets.tabs->currentIndex() : -1, path);
 }
 
 // A page is hidden by collapsing it, which leaves its widgets visible.

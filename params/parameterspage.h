@@ -114,6 +114,9 @@ public:
     // page is not showing.
     void openParameterFile(int view);
     void openParameterFile(int view, const QString &path);
+    // A file from outside the page: into the view showing, or onto the
+    // page of its template.
+    void openFileFromOutside(const QString &path);
     // Reads the view's template again, after asking when there are edits.
     void restoreTemplate(int view);
     void placeImportButtons(const QRect &openButton, const QRect &restoreButton);

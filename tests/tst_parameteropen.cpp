@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QWebEngineView>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -50,6 +52,8 @@ private slots:
     void openingOverEditsAsks();
     void ctrlOOpensFromAnyPage();
     void ctrlOWithoutBoardChoosesIt();
+    void handEditedFileOpensClean();
+    void droppedFileOpensOnItsPage();
     void languageSwitchCarriesTheTemplate_data();
     void languageSwitchCarriesTheTemplate();
 
@@ -675,6 +679,61 @@ void ParameterOpenTest::languageSwitchCarriesTheTemplate()
     QCOMPARE(state(1).valuesModel->mylist, fresh.values);
     prompts->messageAnswer = QMessageBox::NoButton;
     QCOMPARE(exported(1, "after.gcode"), readFileBytes(path));
+}
+
+// Typed in a text editor: the forms a G-code reader takes open with clean
+// values, the summary says the file was not in the board's own form, and a
+// record the file lacks shows the template's value in its field.
+void ParameterOpenTest::handEditedFileOpensClean()
+{
+    QVERIFY(start(true));
+    ParameterTemplate own;
+    const QString path = writeExport("own.gcode", "english/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
+                                     &own);
+    QVERIFY(!path.isEmpty());
+    const QString first = own.texts.at(1) + own.values.at(0);
+    const QString second = own.texts.at(3) + own.values.at(1);
+    QString text = QString::fromUtf8(readFileBytes(path));
+    QVERIFY(text.contains(first + "\r\n") && text.contains(second + "\r\n"));
+    const QString edited = " " + QString(first).replace(0, 1, "m") + "77 ; mine";
+    text.replace(first + "\r\n", edited + "\r\n");
+    text.replace(second + "\r\n", "\r\n");
+    QVERIFY(writeFileBytes(path, text.toUtf8()));
+    prompts->take();
+    openFile(1, path);
+
+    QCOMPARE(state(1).valuesModel->mylist.at(0), own.values.at(0) + "77");
+    const QString summary = lastMessage();
+    QVERIFY2(summary.contains("not in the board's own form") && summary.contains(edited),
+             qPrintable(summary));
+    QVERIFY(!summary.contains("marked red"));
+    QQuickItem *lacking = page->row(1, "myQmlB", 1);
+    QVERIFY(lacking);
+    QCOMPARE(lacking->property("text").toString(), QString());
+    QCOMPARE(lacking->property("placeholderText").toString(), own.values.at(1));
+}
+
+// Dropped on the window, or named on the command line (which opens it the
+// same way), a file shows on the page of its template.
+void ParameterOpenTest::droppedFileOpensOnItsPage()
+{
+    QVERIFY(start(true));
+    QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
+    ParameterTemplate delta;
+    const QString path = writeExport("delta.gcode", "english/VorLaM/setting/Delta-Kossel.gcode",
+                                     &delta, 1);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QTRY_VERIFY(pageShows());
+    QCOMPARE(page->probe.ui()->tabWidget->currentIndex(), 1);
+    QCOMPARE(state(2).valuesModel->mylist, delta.values);
+    QVERIFY(!page->probe.webView()->acceptDrops());
 }
 
 VORLA_TEST_MAIN(ParameterOpenTest)
