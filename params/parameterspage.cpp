@@ -584,7 +584,7 @@ void ParametersPage::showProblems(int viewIndex)
 }
 
 // The board would refuse or misread such values; the user may still know
-// better.
+// better, but only by choosing to: Enter cancels.
 bool ParametersPage::invalidExportConfirmed(int viewIndex)
 {
     const ViewState &view = views[viewIndex];
@@ -607,7 +607,8 @@ bool ParametersPage::invalidExportConfirmed(int viewIndex)
                text.arg(listed.join(QLatin1Char('\n'))),
                {{QMessageBox::Yes, english ? QStringLiteral("Export anyway")
                                            : QStringLiteral("仍然导出")},
-                {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}})
+                {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}},
+               QMessageBox::Cancel)
            == QMessageBox::Yes;
 }
 

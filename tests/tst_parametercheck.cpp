@@ -58,6 +58,19 @@ QStringList parameterLines(const QString &file)
     return lines;
 }
 
+// The real message box for a choice; the file dialogs stay answered.
+class RealChoicePrompts : public RecordingPrompts
+{
+public:
+    QMessageBox::StandardButton
+    labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                    const QString &text, const LabelledButtons &buttons,
+                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override
+    {
+        return Prompts::labelledMessage(parent, icon, title, text, buttons, defaultButton);
+    }
+};
+
 } // namespace
 
 class ParameterCheckTest : public QObject
@@ -82,6 +95,8 @@ private slots:
     void languageSwitchKeepsEditsOfBothViews();
     void realBoxShowsTheButtonTexts_data();
     void realBoxShowsTheButtonTexts();
+    void enterOnTheRealQuestionWritesNothing_data();
+    void enterOnTheRealQuestionWritesNothing();
 
 private:
     bool start(bool english);
@@ -216,6 +231,7 @@ void ParameterCheckTest::invalidValueIsMarkedAndQuestioned()
         const PromptCall &question = calls.first();
         QCOMPARE(question.kind, PromptCall::Choice);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        QCOMPARE(question.defaultButton, QMessageBox::Cancel);
         QCOMPARE(question.buttonTexts, english ? QStringList({"Export anyway", "Cancel"})
                                                : QStringList({"仍然导出", "取消"}));
         const QString comment = english ? "X travel (mm, range 50 to 1000)"
@@ -553,6 +569,54 @@ void ParameterCheckTest::realBoxShowsTheButtonTexts()
     QStringList both{"仍然导出", "取消"};
     both.sort();
     QCOMPARE(shown, both);
+}
+
+void ParameterCheckTest::enterOnTheRealQuestionWritesNothing_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << true << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter, Chinese") << false << int(Qt::Key_Enter);
+}
+
+// Enter in the question about invalid values presses Cancel: the file the
+// client calls invalid is written only when the user chooses so.
+void ParameterCheckTest::enterOnTheRealQuestionWritesNothing()
+{
+    QFETCH(bool, english);
+    QFETCH(int, key);
+    QVERIFY(start(english));
+    page->showTab(1);
+    QVERIFY(page->type(1, 0, "abc"));
+    prompts.reset();
+    prompts.reset(new RealChoicePrompts);
+    prompts->fileAnswers = QStringList{outDir->filePath("machine.gcode")};
+
+    bool asked = false;
+    bool closedByKey = false;
+    QString defaultText;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        asked = box->text().contains("abc");
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        // Where the keyboard is in the box, as a person pressing Enter finds it.
+        QWidget *focus = box->focusWidget();
+        QTest::keyClick(focus ? focus : box, Qt::Key(key));
+        closedByKey = !box->isVisible();
+        if (!closedByKey)
+            box->reject();
+    });
+    page->clickArrow(1);
+
+    QVERIFY(asked);
+    QVERIFY(closedByKey);
+    QVERIFY(prompts->take().isEmpty()); // no save dialog
+    QCOMPARE(QDir(outDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+    QVERIFY(page->probe.unexported1());
+    QCOMPARE(defaultText, english ? QString("Cancel") : QString("取消"));
 }
 
 VORLA_TEST_MAIN(ParameterCheckTest)
