@@ -106,6 +106,17 @@ void ValueCheckTest::check_data()
     QTest::newRow("range, negative") << english << "M4101 S" << "-100" << outside << outsideZh;
     QTest::newRow("range, letters after the number")
             << english << "M4101 S" << "5000x" << notFloat << notFloatZh;
+    QTest::newRow("range, capital R, inside")
+            << ";X travel (mm, Range 50 to 1000)\r\n" << "M4101 S" << "50" << "" << "";
+    QTest::newRow("range, capital R, outside")
+            << ";X travel (mm, Range 50 to 1000)\r\n" << "M4101 S" << "1000.5" << outside
+            << outsideZh;
+    QTest::newRow("chinese range, ASCII tilde, outside")
+            << QString::fromUtf8(";X轴行程（毫米，范围50~1000）\r\n") << "M4101 S" << "49"
+            << outside << outsideZh;
+    QTest::newRow("chinese range, ASCII tilde, inside")
+            << QString::fromUtf8(";X轴行程（毫米，范围50~1000）\r\n") << "M4101 S" << "1000" << ""
+            << "";
     const QString chinese = QString::fromUtf8(";X轴行程（毫米，范围50～1000）\r\n");
     QTest::newRow("chinese range, inside") << chinese << "M4101 S" << "220.0" << "" << "";
     QTest::newRow("chinese range, outside")
