@@ -569,8 +569,12 @@ QStringList ParametersPage::problemsOf(int viewIndex) const
     const QStringList &values = view.valuesModel->mylist;
     QStringList problems;
     for (int k = 0; k < values.size() && 2 * k + 1 < view.texts.size(); ++k) {
-        const ValueCheck::Verdict verdict =
-            ValueCheck::check(view.texts.at(2 * k), view.texts.at(2 * k + 1), values.at(k));
+        // What the template writes for a record is never the user's mistake.
+        const std::optional<QString> own = k < view.templateValues.size()
+                ? std::optional<QString>(view.templateValues.at(k))
+                : std::nullopt;
+        const ValueCheck::Verdict verdict = ValueCheck::check(
+            view.texts.at(2 * k), view.texts.at(2 * k + 1), values.at(k), own);
         problems << (verdict.valid ? QString()
                                    : context.englishMode ? verdict.english : verdict.chinese);
     }
