@@ -69,11 +69,16 @@ QMessageBox::StandardButton Prompts::message(QWidget *parent, QMessageBox::Icon 
 
 QMessageBox::StandardButton Prompts::labelledMessage(QWidget *parent, QMessageBox::Icon icon,
                                                      const QString &title, const QString &text,
-                                                     const LabelledButtons &buttons)
+                                                     const LabelledButtons &buttons,
+                                                     QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
-    for (const auto &button : buttons)
-        box.addButton(button.first)->setText(button.second);
+    for (const auto &button : buttons) {
+        QPushButton *added = box.addButton(button.first);
+        added->setText(button.second);
+        if (button.first == defaultButton)
+            box.setDefaultButton(added);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -24,9 +24,10 @@ public:
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // The same with buttons of the caller's texts (in the window's language).
     using LabelledButtons = QList<QPair<QMessageBox::StandardButton, QString>>;
-    virtual QMessageBox::StandardButton labelledMessage(QWidget *parent, QMessageBox::Icon icon,
-                                                        const QString &title, const QString &text,
-                                                        const LabelledButtons &buttons);
+    virtual QMessageBox::StandardButton
+    labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                    const QString &text, const LabelledButtons &buttons,
+                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // Empty when the user cancelled. The file dialogs list the mounted
     // removable drives in their side bar.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,

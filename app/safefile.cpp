@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SafeFile {
@@ -80,9 +81,19 @@ public:
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return fail(reason(destination, file), error);
         created = true;
-        if (existing.exists())
-            file.setPermissions(existing.permissions());
+        keepModeOf(target);
         return true;
+    }
+
+    // The mode bits as they stand: the toolkit's permissions mix in what the
+    // current user may do and would give root's copy of a read-only file
+    // write bits. A medium without modes (a FAT stick) refuses, and keeps
+    // its own.
+    void keepModeOf(const QString &path)
+    {
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+            ::fchmod(file.handle(), status.st_mode & 0777);
     }
 
     bool write(const char *data, qint64 size, QString *error)

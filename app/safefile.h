@@ -9,7 +9,8 @@
 
 // Files the user gets are written to a temporary file beside the destination
 // and renamed over it only when complete, so a failure never leaves a
-// truncated or half-replaced file. error receives the system's reason.
+// truncated or half-replaced file. error receives the system's reason. A
+// replaced file keeps its permission bits.
 //
 // The temporary file is hidden and named after the destination: "pkg.bin"
 // is written as ".pkg.bin.part". A write that was killed leaves it under

@@ -706,8 +706,12 @@ QStringList ParametersPage::problemsOf(int viewIndex) const
     const QStringList &values = view.valuesModel->mylist;
     QStringList problems;
     for (int k = 0; k < values.size() && 2 * k + 1 < view.texts.size(); ++k) {
-        const ValueCheck::Verdict verdict =
-            ValueCheck::check(view.texts.at(2 * k), view.texts.at(2 * k + 1), values.at(k));
+        // What the template writes for a record is never the user's mistake.
+        const std::optional<QString> own = k < view.templateValues.size()
+                ? std::optional<QString>(view.templateValues.at(k))
+                : std::nullopt;
+        const ValueCheck::Verdict verdict = ValueCheck::check(
+            view.texts.at(2 * k), view.texts.at(2 * k + 1), values.at(k), own);
         problems << (verdict.valid ? QString()
                                    : context.englishMode ? verdict.english : verdict.chinese);
     }
@@ -721,7 +725,7 @@ void ParametersPage::showProblems(int viewIndex)
 }
 
 // The board would refuse or misread such values; the user may still know
-// better.
+// better, but only by choosing to: Enter cancels.
 bool ParametersPage::invalidExportConfirmed(int viewIndex)
 {
     const ViewState &view = views[viewIndex];
@@ -744,7 +748,8 @@ bool ParametersPage::invalidExportConfirmed(int viewIndex)
                text.arg(listed.join(QLatin1Char('\n'))),
                {{QMessageBox::Yes, english ? QStringLiteral("Export anyway")
                                            : QStringLiteral("仍然导出")},
-                {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}})
+                {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}},
+               QMessageBox::Cancel)
            == QMessageBox::Yes;
 }
 

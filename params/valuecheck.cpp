@@ -33,26 +33,46 @@ bool saysText(const QString &commentBlock)
             || commentBlock.contains(QString::fromUtf8("文字"));
 }
 
-std::optional<double> integer(const QString &value, bool hexAllowed)
+enum class Form { Empty, Decimal, Hexadecimal, Fraction, Exponent, Other };
+
+Form formOf(const QString &value)
 {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
     static const QRegularExpression hex(QStringLiteral("^0[xX][0-9A-Fa-f]+$"));
+    static const QRegularExpression fraction(QStringLiteral("^[+-]?([0-9]+\\.[0-9]*|\\.[0-9]+)$"));
+    static const QRegularExpression exponent(
+            QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)[eE][+-]?[0-9]+$"));
+    if (value.isEmpty())
+        return Form::Empty;
     if (decimal.match(value).hasMatch())
+        return Form::Decimal;
+    if (hex.match(value).hasMatch())
+        return Form::Hexadecimal;
+    if (fraction.match(value).hasMatch())
+        return Form::Fraction;
+    if (exponent.match(value).hasMatch())
+        return Form::Exponent;
+    return Form::Other;
+}
+
+// The forms the head's letter takes by itself.
+bool letterTakes(QChar letter, Form form)
+{
+    if (form == Form::Decimal)
+        return true;
+    if (letter == QLatin1Char('I'))
+        return form == Form::Hexadecimal;
+    return letter == QLatin1Char('S') && form == Form::Fraction;
+}
+
+double numberIn(const QString &value, Form form)
+{
+    if (form != Form::Hexadecimal)
         return value.toDouble();
-    if (!hexAllowed || !hex.match(value).hasMatch())
-        return std::nullopt;
     double number = 0; // no overflow, however many digits
     for (QChar digit : value.mid(2))
         number = number * 16 + QString(digit).toInt(nullptr, 16);
     return number;
-}
-
-std::optional<double> floatingPoint(const QString &value)
-{
-    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    if (!plain.match(value).hasMatch())
-        return std::nullopt;
-    return value.toDouble();
 }
 
 // The last range of the block: the line nearest the parameter explains it.
@@ -75,8 +95,11 @@ std::optional<Range> statedRange(const QString &commentBlock)
 
 } // namespace
 
-Verdict check(const QString &commentBlock, const QString &head, const QString &value)
+Verdict check(const QString &commentBlock, const QString &head, const QString &value,
+              const std::optional<QString> &templateValue)
 {
+    if (templateValue && value == *templateValue)
+        return {};
     const QChar letter = head.isEmpty() ? QChar() : head.back();
     if (letter.isDigit() && !value.isEmpty())
         return invalid(QStringLiteral("the command takes no value"),
@@ -85,7 +108,8 @@ Verdict check(const QString &commentBlock, const QString &head, const QString &v
             || (letter == QLatin1Char('T') && !saysText(commentBlock));
     if (!checked)
         return {};
-    if (value.isEmpty())
+    const Form form = formOf(value);
+    if (form == Form::Empty)
         return invalid(QStringLiteral("no value"), QString::fromUtf8("没有数值"));
     if (std::any_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); }))
         return invalid(QStringLiteral("contains spaces"), QString::fromUtf8("含有空格"));
@@ -93,17 +117,18 @@ Verdict check(const QString &commentBlock, const QString &head, const QString &v
         return invalid(QStringLiteral("contains full-width characters"),
                        QString::fromUtf8("含有全角字符"));
 
-    const bool isFloat = letter == QLatin1Char('S');
-    const std::optional<double> number =
-            isFloat ? floatingPoint(value) : integer(value, letter == QLatin1Char('I'));
-    if (!number && isFloat)
-        return invalid(QStringLiteral("not a floating-point number"),
-                       QString::fromUtf8("不是浮点数"));
-    if (!number)
-        return invalid(QStringLiteral("not an integer"), QString::fromUtf8("不是整数"));
+    const bool templateForm =
+            templateValue && form != Form::Other && form == formOf(*templateValue);
+    if (!templateForm && !letterTakes(letter, form)) {
+        return letter == QLatin1Char('S')
+                ? invalid(QStringLiteral("not a floating-point number"),
+                          QString::fromUtf8("不是浮点数"))
+                : invalid(QStringLiteral("not an integer"), QString::fromUtf8("不是整数"));
+    }
+    const double number = numberIn(value, form);
 
     const std::optional<Range> range = statedRange(commentBlock);
-    if (range && (*number < range->low || *number > range->high))
+    if (range && (number < range->low || number > range->high))
         return invalid(QStringLiteral("outside %1 to %2").arg(range->lowText, range->highText),
                        QString::fromUtf8("超出范围%1～%2").arg(range->lowText, range->highText));
     return {};

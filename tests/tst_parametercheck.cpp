@@ -58,6 +58,19 @@ QStringList parameterLines(const QString &file)
     return lines;
 }
 
+// The real message box for a choice; the file dialogs stay answered.
+class RealChoicePrompts : public RecordingPrompts
+{
+public:
+    QMessageBox::StandardButton
+    labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                    const QString &text, const LabelledButtons &buttons,
+                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override
+    {
+        return Prompts::labelledMessage(parent, icon, title, text, buttons, defaultButton);
+    }
+};
+
 } // namespace
 
 class ParameterCheckTest : public QObject
@@ -70,7 +83,8 @@ private slots:
 
     void invalidValueIsMarkedAndQuestioned_data();
     void invalidValueIsMarkedAndQuestioned();
-    void templateValueIsMarkedAtOnce();
+    void templateFormsAreNotQuestioned_data();
+    void templateFormsAreNotQuestioned();
     void tickedBoxShowsTheTemplateHead();
     void tipFollowsTheFieldUnderThePointer();
     void tipStaysInSightAtTheViewsLowerEdge();
@@ -82,6 +96,8 @@ private slots:
     void languageSwitchKeepsEditsOfBothViews();
     void realBoxShowsTheButtonTexts_data();
     void realBoxShowsTheButtonTexts();
+    void enterOnTheRealQuestionWritesNothing_data();
+    void enterOnTheRealQuestionWritesNothing();
 
 private:
     bool start(bool english);
@@ -216,14 +232,13 @@ void ParameterCheckTest::invalidValueIsMarkedAndQuestioned()
         const PromptCall &question = calls.first();
         QCOMPARE(question.kind, PromptCall::Choice);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        QCOMPARE(question.defaultButton, QMessageBox::Cancel);
         QCOMPARE(question.buttonTexts, english ? QStringList({"Export anyway", "Cancel"})
                                                : QStringList({"仍然导出", "取消"}));
         const QString comment = english ? "X travel (mm, range 50 to 1000)"
                                         : "X轴行程（毫米，范围50～1000）";
         QVERIFY2(question.text.contains(comment + ": " + typed), qPrintable(question.text));
         QVERIFY2(question.text.contains(reason), qPrintable(question.text));
-        // The template's own invalid value is in the other view only.
-        QVERIFY2(!question.text.contains("2.5"), qPrintable(question.text));
     }
     if (written) {
         QCOMPARE(calls.last().kind, PromptCall::SaveFile);
@@ -236,24 +251,61 @@ void ParameterCheckTest::invalidValueIsMarkedAndQuestioned()
     }
 }
 
-// A value the template brings is checked as a typed one.
-void ParameterCheckTest::templateValueIsMarkedAtOnce()
+void ParameterCheckTest::templateFormsAreNotQuestioned_data()
 {
+    QTest::addColumn<int>("record"); // -1: nothing typed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("untouched") << -1 << "" << true;
+    QTest::newRow("another hexadecimal") << 0 << "0x20" << true;
+    QTest::newRow("not a hexadecimal digit") << 0 << "0x2G" << false;
+    QTest::newRow("another exponent") << 1 << "5e-1" << true;
+    QTest::newRow("an exponent beyond the range") << 1 << "2e0" << false;
+    QTest::newRow("a value where the template writes none") << 2 << "3" << true;
+}
+
+// The forms a template writes its own values in: no red mark, no question,
+// and a value typed in the same form is taken too.
+void ParameterCheckTest::templateFormsAreNotQuestioned()
+{
+    QFETCH(int, record);
+    QFETCH(QString, typed);
+    QFETCH(bool, valid);
+    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode",
+                       ";探针掩码（T为类型号）\nM4300 T&0x1F\n"
+                       ";步距（毫米，范围0～1）\nM4301 S&1e-3\n"
+                       ";备用\nM4302 I&\n"
+                       ";臂数\n~M4201 I&2.5\n");
+    QStringList lines{"M4300 T0x1F", "M4301 S1e-3", "M4302 I", ";M4201 I2.5"};
     QVERIFY(start(false));
     page->showTab(2);
-    QQuickItem *field = page->row(2, "myQmlB", 1);
-    QVERIFY(field);
-    QTRY_COMPARE(field->property("borderColor").value<QColor>(), QColor("red"));
-    QVERIFY(!field->property("problem").toString().isEmpty());
-    QCOMPARE(page->row(2, "myQmlB", 0)->property("borderColor").value<QColor>(),
-             QColor("skyblue"));
+    if (record >= 0) {
+        QVERIFY(page->type(2, record, typed));
+        lines[record] = lines[record].left(lines[record].indexOf(' ') + 2) + typed;
+    }
+    for (int k = 0; k < lines.size(); ++k) {
+        QQuickItem *field = page->row(2, "myQmlB", k);
+        QVERIFY(field);
+        const bool marked = k == record && !valid;
+        QTRY_COMPARE(field->property("problem").toString().isEmpty(), !marked);
+        QCOMPARE(field->property("borderColor").value<QColor>() == QColor("red"), marked);
+    }
 
     prompts->take();
     prompts->choiceAnswer = QMessageBox::Cancel;
+    const QString path = outDir->filePath("delta.gcode");
+    prompts->fileAnswers = QStringList{path};
     page->clickArrow(2);
     const QList<PromptCall> calls = prompts->take();
     QCOMPARE(calls.size(), 1);
-    QVERIFY2(calls.first().text.contains("臂数: 2.5"), qPrintable(calls.first().text));
+    if (valid) {
+        QCOMPARE(calls.first().kind, PromptCall::SaveFile);
+        QCOMPARE(parameterLines(QString::fromUtf8(readFileBytes(path))), lines);
+    } else {
+        QCOMPARE(calls.first().kind, PromptCall::Choice);
+        QVERIFY2(calls.first().text.contains(": " + typed + " ("), qPrintable(calls.first().text));
+        QVERIFY(!QFileInfo::exists(path));
+    }
 }
 
 // The pointer resting on the box it just ticked shows the template's head
@@ -553,6 +605,54 @@ void ParameterCheckTest::realBoxShowsTheButtonTexts()
     QStringList both{"仍然导出", "取消"};
     both.sort();
     QCOMPARE(shown, both);
+}
+
+void ParameterCheckTest::enterOnTheRealQuestionWritesNothing_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << true << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter, Chinese") << false << int(Qt::Key_Enter);
+}
+
+// Enter in the question about invalid values presses Cancel: the file the
+// client calls invalid is written only when the user chooses so.
+void ParameterCheckTest::enterOnTheRealQuestionWritesNothing()
+{
+    QFETCH(bool, english);
+    QFETCH(int, key);
+    QVERIFY(start(english));
+    page->showTab(1);
+    QVERIFY(page->type(1, 0, "abc"));
+    prompts.reset();
+    prompts.reset(new RealChoicePrompts);
+    prompts->fileAnswers = QStringList{outDir->filePath("machine.gcode")};
+
+    bool asked = false;
+    bool closedByKey = false;
+    QString defaultText;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        asked = box->text().contains("abc");
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        // Where the keyboard is in the box, as a person pressing Enter finds it.
+        QWidget *focus = box->focusWidget();
+        QTest::keyClick(focus ? focus : box, Qt::Key(key));
+        closedByKey = !box->isVisible();
+        if (!closedByKey)
+            box->reject();
+    });
+    page->clickArrow(1);
+
+    QVERIFY(asked);
+    QVERIFY(closedByKey);
+    QVERIFY(prompts->take().isEmpty()); // no save dialog
+    QCOMPARE(QDir(outDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+    QVERIFY(page->probe.unexported1());
+    QCOMPARE(defaultText, english ? QString("Cancel") : QString("取消"));
 }
 
 VORLA_TEST_MAIN(ParameterCheckTest)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include "removabledrives.h"
 
 class RemovableDrivesTest : public QObject
@@ -93,12 +95,15 @@ void RemovableDrivesTest::holding_data()
                                                            << QString();
 }
 
+// The deepest drive holds the path, whichever the mount table lists first.
 void RemovableDrivesTest::holding()
 {
     QFETCH(QString, path);
     QFETCH(QString, drive);
-    const QStringList drives{"/media/anna/STICK", "/media/anna/STICK2", "/run/media/anna/CARD",
-                             "/media/anna/STICK/inner"};
+    QStringList drives{"/media/anna/STICK", "/media/anna/STICK2", "/run/media/anna/CARD",
+                       "/media/anna/STICK/inner"};
+    QCOMPARE(RemovableDrives::holding(path, drives), drive);
+    std::reverse(drives.begin(), drives.end());
     QCOMPARE(RemovableDrives::holding(path, drives), drive);
 }
 

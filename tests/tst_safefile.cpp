@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +61,8 @@ class SafeFileTest : public QObject
 private slots:
     void writeCreatesAndReplaces();
     void writeUnderAFileFails();
+    void replacedFileKeepsItsPermissions_data();
+    void replacedFileKeepsItsPermissions();
     void writeToReadOnlyMedium_data();
     void writeToReadOnlyMedium();
     void writeFailingHalfWayKeepsOldFile_data();
@@ -86,6 +89,61 @@ void SafeFileTest::writeCreatesAndReplaces()
     QVERIFY(SafeFile::write(path, "second", &error));
     QCOMPARE(fileContent(path), QByteArray("second"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"params.gcode"});
+}
+
+// In octal, as a person reads them.
+static QString permissionBits(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return "no file";
+    return QString::number(status.st_mode & 0777, 8);
+}
+
+void SafeFileTest::replacedFileKeepsItsPermissions_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("write, private") << false << 0600 << false;
+    QTest::newRow("copy, private") << true << 0600 << false;
+    QTest::newRow("write, group may read") << false << 0640 << false;
+    QTest::newRow("copy, executable") << true << 0755 << false;
+    QTest::newRow("write, everyone may write") << false << 0666 << false;
+    QTest::newRow("write through a link, private") << false << 0600 << true;
+    // Only root replaces a file its owner may not write.
+    QTest::newRow("write, read-only") << false << 0444 << false;
+    QTest::newRow("copy, only the group may read") << true << 0040 << false;
+}
+
+// The new file gets the mode bits of the one it replaces, not the ones the
+// system gives a new file.
+void SafeFileTest::replacedFileKeepsItsPermissions()
+{
+    QFETCH(bool, copy);
+    QFETCH(int, mode);
+    QFETCH(bool, throughLink);
+    if (!(mode & S_IWUSR) && ::geteuid() != 0)
+        QSKIP("only root replaces a file its owner may not write");
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath("params.gcode");
+    createFile(target, "old");
+    QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(mode)), 0);
+    const QString path = throughLink ? dir.filePath("link.gcode") : target;
+    if (throughLink)
+        QVERIFY(QFile::link(target, path));
+    const QString source = dir.filePath("source.bin");
+    createFile(source, "new");
+
+    QString error;
+    if (copy)
+        QCOMPARE(SafeFile::copy(source, path, {}, &error), SafeFile::CopyResult::Copied);
+    else
+        QVERIFY2(SafeFile::write(path, "new", &error), qPrintable(error));
+    QCOMPARE(permissionBits(target), QString::number(mode, 8));
+    QVERIFY(QFileInfo(path).isSymLink() == throughLink);
+    QCOMPARE(fileContent(target), QByteArray("new"));
 }
 
 void SafeFileTest::writeUnderAFileFails()

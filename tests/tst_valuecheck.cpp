@@ -11,6 +11,8 @@ class ValueCheckTest : public QObject
 private slots:
     void check_data();
     void check();
+    void templateValue_data();
+    void templateValue();
     void sampleTemplateValuesPass();
 };
 
@@ -106,6 +108,17 @@ void ValueCheckTest::check_data()
     QTest::newRow("range, negative") << english << "M4101 S" << "-100" << outside << outsideZh;
     QTest::newRow("range, letters after the number")
             << english << "M4101 S" << "5000x" << notFloat << notFloatZh;
+    QTest::newRow("range, capital R, inside")
+            << ";X travel (mm, Range 50 to 1000)\r\n" << "M4101 S" << "50" << "" << "";
+    QTest::newRow("range, capital R, outside")
+            << ";X travel (mm, Range 50 to 1000)\r\n" << "M4101 S" << "1000.5" << outside
+            << outsideZh;
+    QTest::newRow("chinese range, ASCII tilde, outside")
+            << QString::fromUtf8(";X轴行程（毫米，范围50~1000）\r\n") << "M4101 S" << "49"
+            << outside << outsideZh;
+    QTest::newRow("chinese range, ASCII tilde, inside")
+            << QString::fromUtf8(";X轴行程（毫米，范围50~1000）\r\n") << "M4101 S" << "1000" << ""
+            << "";
     const QString chinese = QString::fromUtf8(";X轴行程（毫米，范围50～1000）\r\n");
     QTest::newRow("chinese range, inside") << chinese << "M4101 S" << "220.0" << "" << "";
     QTest::newRow("chinese range, outside")
@@ -145,6 +158,76 @@ void ValueCheckTest::check()
     QCOMPARE(verdict.valid, english.isEmpty());
     QCOMPARE(verdict.english, english);
     QCOMPARE(verdict.chinese, chinese);
+}
+
+void ValueCheckTest::templateValue_data()
+{
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("templateValue");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("english"); // empty: valid
+
+    const QString mask = ";Probe mask (T is a type number)\r\n";
+    const QString plain = ";Segments per second\r\n";
+    const QString notInteger = "not an integer";
+    const QString notFloat = "not a floating-point number";
+
+    QTest::newRow("hexadecimal on T, unchanged") << mask << "M4100 T" << "0x1F" << "0x1F" << "";
+    QTest::newRow("hexadecimal on T, another") << mask << "M4100 T" << "0x1F" << "0x3f" << "";
+    QTest::newRow("decimal where the template writes hexadecimal")
+            << mask << "M4100 T" << "0x1F" << "31" << "";
+    QTest::newRow("bad digit where the template writes hexadecimal")
+            << mask << "M4100 T" << "0x1F" << "0x1G" << notInteger;
+    QTest::newRow("hexadecimal where the template writes decimal")
+            << mask << "M4100 T" << "5" << "0x5" << notInteger;
+    QTest::newRow("space where the template writes hexadecimal")
+            << mask << "M4100 T" << "0x1F" << "0x1F " << "contains spaces";
+
+    QTest::newRow("empty, unchanged") << plain << "M4124 I" << "" << "" << "";
+    QTest::newRow("emptied") << plain << "M4124 I" << "5" << "" << "no value";
+    QTest::newRow("a value where the template writes none")
+            << plain << "M4124 I" << "" << "5" << "";
+
+    QTest::newRow("exponent, unchanged") << plain << "M4120 S" << "1e-3" << "1e-3" << "";
+    QTest::newRow("exponent, another") << plain << "M4120 S" << "1e-3" << "2.5E+2" << "";
+    QTest::newRow("exponent where the template writes none")
+            << plain << "M4120 S" << "0.001" << "1e-3" << notFloat;
+    QTest::newRow("exponent on I") << plain << "M4124 I" << "1e3" << "2e3" << "";
+    QTest::newRow("fraction on I, unchanged") << plain << "M4201 I" << "2.5" << "2.5" << "";
+    QTest::newRow("fraction on I, another") << plain << "M4201 I" << "2.5" << "3.75" << "";
+    QTest::newRow("fraction where the template writes hexadecimal")
+            << mask << "M4100 T" << "0x1F" << "3.5" << notInteger;
+
+    const QString pwm = ";Fan PWM (range 0 to 255)\r\n";
+    QTest::newRow("hexadecimal outside the range")
+            << pwm << "M4600 T" << "0x1F" << "0x100" << "outside 0 to 255";
+    QTest::newRow("exponent outside the range")
+            << ";Step (mm, range 0 to 1)\r\n" << "M4120 S" << "1e-3" << "2e0" << "outside 0 to 1";
+    QTest::newRow("unchanged outside the range") << pwm << "M4600 I" << "300" << "300" << "";
+    QTest::newRow("changed outside the range")
+            << pwm << "M4600 I" << "300" << "301" << "outside 0 to 255";
+
+    QTest::newRow("word on I, unchanged") << plain << "M4124 I" << "auto" << "auto" << "";
+    QTest::newRow("word on I, another") << plain << "M4124 I" << "auto" << "manual" << notInteger;
+    QTest::newRow("value after the command's number, unchanged")
+            << ";Save and restart\r\n" << "M4999" << "7" << "7" << "";
+    QTest::newRow("value after the command's number, another")
+            << ";Save and restart\r\n" << "M4999" << "7" << "8" << "the command takes no value";
+}
+
+// What a template writes for a record is valid for it, in its own form.
+void ValueCheckTest::templateValue()
+{
+    QFETCH(QString, block);
+    QFETCH(QString, head);
+    QFETCH(QString, templateValue);
+    QFETCH(QString, value);
+    QFETCH(QString, english);
+
+    const ValueCheck::Verdict verdict = ValueCheck::check(block, head, value, templateValue);
+    QCOMPARE(verdict.valid, english.isEmpty());
+    QCOMPARE(verdict.english, english);
 }
 
 // The values the templates come with are what the board takes.

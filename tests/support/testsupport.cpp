@@ -44,13 +44,15 @@ QMessageBox::StandardButton RecordingPrompts::message(QWidget *, QMessageBox::Ic
 QMessageBox::StandardButton RecordingPrompts::labelledMessage(QWidget *, QMessageBox::Icon icon,
                                                               const QString &title,
                                                               const QString &text,
-                                                              const LabelledButtons &buttons)
+                                                              const LabelledButtons &buttons,
+                                                              QMessageBox::StandardButton defaultButton)
 {
     PromptCall call;
     call.kind = PromptCall::Choice;
     call.icon = icon;
     call.title = title;
     call.text = text;
+    call.defaultButton = defaultButton;
     for (const auto &button : buttons) {
         call.buttons |= button.first;
         call.buttonTexts << button.second;

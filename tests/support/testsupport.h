@@ -56,9 +56,10 @@ public:
             QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
     // Recorded as a Choice with the texts in buttonTexts; choiceAnswer answers.
-    QMessageBox::StandardButton labelledMessage(QWidget *parent, QMessageBox::Icon icon,
-                                                const QString &title, const QString &text,
-                                                const LabelledButtons &buttons) override;
+    QMessageBox::StandardButton
+    labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                    const QString &text, const LabelledButtons &buttons,
+                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
