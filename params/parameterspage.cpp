@@ -630,7 +630,8 @@ bool ParametersPage::openElsewhereConfirmed(const QString &place)
                    ImportSummary::madeFor(place, english),
                    {{QMessageBox::Open, english ? QStringLiteral("Open there")
                                                 : QStringLiteral("在那里打开")},
-                    {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}})
+                    {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}},
+                   QMessageBox::Cancel)
            == QMessageBox::Open;
 }
 

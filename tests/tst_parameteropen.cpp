@@ -512,6 +512,7 @@ void ParameterOpenTest::fileOfAnotherTabIsOffered()
     QCOMPARE(calls.at(1).kind, PromptCall::Choice);
     QVERIFY2(calls.at(1).text.contains("This file was made for VorLa M – Delta-Kossel"),
              qPrintable(calls.at(1).text));
+    QCOMPARE(calls.at(1).defaultButton, QMessageBox::Cancel);
     QCOMPARE(state(1).valuesModel->mylist.at(0), QString("333"));
     QVERIFY(state(1).unexported);
     QTabWidget *tabs = page->probe.ui()->tabWidget;
