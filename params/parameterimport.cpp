@@ -55,15 +55,10 @@ bool readParameterLine(const QString &text, FileLine *line)
     line->templateLine = at < text.size() && text.at(at) == QLatin1Char('~');
     if (line->off)
         ++at;
-    if (at >= text.size() || text.at(at).toUpper() != QLatin1Char('M'))
+    line->word = commandWord(text.mid(at));
+    if (line->word.isEmpty())
         return false;
-    int end = at + 1;
-    while (end < text.size() && isDigit(text.at(end)))
-        ++end;
-    if (end == at + 1)
-        return false;
-    line->word = QLatin1Char('M') + text.mid(at + 1, end - at - 1);
-    line->rest = text.mid(end);
+    line->rest = text.mid(at + line->word.size());
     const int comment = line->rest.indexOf(QLatin1Char(';'));
     if (comment >= 0)
         line->rest.truncate(comment);
@@ -125,11 +120,14 @@ QString headLetters(const QString &head)
 // has another head.
 bool valueFor(const QString &head, const FileLine &line, bool templateForm, QString *value)
 {
-    const QString letters = headLetters(head);
-    const int at = skipBlanks(line.rest, 0);
-    if (line.rest.midRef(at, letters.size()).compare(letters, Qt::CaseInsensitive) != 0)
-        return false;
-    *value = line.rest.mid(at + letters.size()).trimmed();
+    int at = 0;
+    for (const QChar letter : headLetters(head)) {
+        at = skipBlanks(line.rest, at);
+        if (at >= line.rest.size() || line.rest.at(at).toUpper() != letter.toUpper())
+            return false;
+        ++at;
+    }
+    *value = line.rest.mid(at).trimmed();
     if (templateForm && value->startsWith(QLatin1Char('&')))
         value->remove(0, 1);
     return true;
@@ -210,12 +208,12 @@ private:
 
 QString commandWord(const QString &line)
 {
-    if (!line.startsWith(QLatin1Char('M')))
+    if (line.isEmpty() || line.at(0).toUpper() != QLatin1Char('M'))
         return QString();
     int end = 1;
     while (end < line.size() && isDigit(line.at(end)))
         ++end;
-    return end > 1 ? line.left(end) : QString();
+    return end > 1 ? QLatin1Char('M') + line.mid(1, end - 1) : QString();
 }
 
 Result apply(const ParameterTemplate &fresh, const QString &fileText)

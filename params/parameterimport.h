@@ -46,7 +46,8 @@ struct Result
     bool isTemplate = false;     // the file holds a template's own lines
 };
 
-// "M" and the digits after it at the start of line, else empty.
+// "M" (or "m") and the digits after it at the start of line, as "M" and the
+// digits; else empty.
 QString commandWord(const QString &line);
 
 Result apply(const ParameterTemplate &fresh, const QString &fileText);

@@ -51,12 +51,20 @@ void edit(const QByteArray &edits, ParameterTemplate *t)
 }
 
 // The two cases the header names as not carried: a value that runs into the
-// head's word, and a line that reads like the separator.
+// head's word, and a line that reads like the separator. A line is read as
+// the board reads it, so blanks around a value and a ";" after the head are
+// not carried either, nor "&" in the value of a file of one record, which
+// reads as a template.
 bool carriable(const ParameterTemplate &t)
 {
     for (int k = 0; k < t.flags.size(); ++k) {
         const QString head = t.texts.at(2 * k + 1);
-        const QString line = head + t.values.at(k);
+        const QString &value = t.values.at(k);
+        if (value != value.trimmed() || withoutSwitch(head).contains(QLatin1Char(';'))
+            || value.contains(QLatin1Char(';'))
+            || (t.flags.size() == 1 && value.contains(QLatin1Char('&'))))
+            return false;
+        const QString line = head + value;
         if (ParameterImport::commandWord(withoutSwitch(line))
             != ParameterImport::commandWord(withoutSwitch(head)))
             return false;
