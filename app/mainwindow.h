@@ -137,7 +137,7 @@ private:
     void restoreSideButtonLooks();
     void closeListsButFirmware();
     void collapseContentPages();
-    void toggleTopBarList(bool &ownFlag, const QRect &openGeometry, Window::Layout layout);
+    void toggleTopBarList(bool &ownFlag, int openX, Window::Layout layout);
     void toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideButton,
                          const char *normalLook);
     void showProblemCases();

@@ -177,7 +177,7 @@ void TestWebLinks::panelAfterALink()
     probe().ui()->tabWidget->setGeometry(160, 100, 600, 600);
     fixture->driver.click(button.toLatin1().constData());
 
-    QCOMPARE(probe().selectorPanel()->geometry(), panel);
+    QCOMPARE(probe().selectorPanel()->geometry(), fixture->driver.shownPanel(panel));
     QCOMPARE(probe().firmwarePanelClosed(), !listStaysMarkedOpen);
     QCOMPARE(probe().ui()->pushButton_6->styleSheet(), firmwareNormal);
     QCOMPARE(fixture->driver.position(1)->styleSheet(),
@@ -192,7 +192,7 @@ void TestWebLinks::panelAfterALink()
         QVERIFY(probe().firmwarePanelClosed());
         fixture->driver.openFirmwareList();
     }
-    QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
+    QCOMPARE(probe().selectorPanel()->geometry(), fixture->driver.shownPanel(panelOpen));
     QVERIFY(!probe().firmwarePanelClosed());
 }
 
