@@ -9,6 +9,7 @@ namespace {
 constexpr int sideBarWidth = 160;
 // Right edge of an open selector panel, where a page beside it begins.
 constexpr int panelRight = 340;
+constexpr QRect panelFrame(0, 108, 180, 730);
 // The firmware notes of a board with one screen size are this high; all
 // other notes follow the window height.
 constexpr int fixedNotesHeight = 400;
@@ -169,7 +170,7 @@ WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int 
         out.parameterPage = parameterPage(w, h, englishMode);
     }
     if (page.panelOpen)
-        out.selectorPanel = {160, 108, 180, 730};
+        out.selectorPanel = openPanel(sideBarWidth, centralTop + h);
     out.webView = webView(w, h, page, centralTop);
     if (page.problemCases)
         out.problemCases = pageArea(sideBarWidth, 100, w, h);
@@ -180,6 +181,13 @@ WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int 
 QRect pageArea(int x, int y, int right, int statusBarTop)
 {
     return {x, y, right - x, statusBarTop - y};
+}
+
+QRect openPanel(int x, int statusBarTop)
+{
+    // Its width alone says that it is open, so a window too low for it keeps it so.
+    const int height = qBound(0, statusBarTop - panelFrame.y(), panelFrame.height());
+    return {x, panelFrame.y(), panelFrame.width(), height};
 }
 
 QSize minimumCentralSize()

@@ -143,6 +143,10 @@ WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int 
 // the status bar, all in the page's own coordinates.
 QRect pageArea(int x, int y, int right, int statusBarTop);
 
+// The open selector panel with its left edge at x (window coordinates): as
+// high as its frame, or up to the status bar in a lower window.
+QRect openPanel(int x, int statusBarTop);
+
 // The smallest central widget on which the search field clears the top-bar
 // buttons and the whole side bar is inside.
 QSize minimumCentralSize();

@@ -83,7 +83,7 @@ void MainWindow::createPages()
         context);
     problemCases = std::make_unique<ProblemCases>(
         ProblemCasesWidgets{ui->plainTextEdit, ui->lineEdit, webView}, context);
-    webLinks = std::make_unique<WebLinks>(context);
+    webLinks = std::make_unique<WebLinks>(context, ui->statusBar);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

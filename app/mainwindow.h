@@ -13,7 +13,7 @@
 //              sheet set at run time (stylesheets); the prompt seam for every
 //              modal dialog (prompts), whose file dialogs offer the mounted
 //              removable drives (removabledrives); crash-safe file writing
-//              (safefile).
+//              (safefile) and the message naming a saved file (savedmessage).
 //  - panel/    Window, the selector panel, and its 25 lists (panellists).
 //  - params/   template reader and parameter-file text (pure units), the
 //              DataObject models, and ParametersPage (parameterspage).
@@ -143,7 +143,7 @@ private:
     void restoreSideButtonLooks();
     void closeListsButFirmware();
     void collapseContentPages();
-    void toggleTopBarList(bool &ownFlag, const QRect &openGeometry, Window::Layout layout);
+    void toggleTopBarList(bool &ownFlag, int openX, Window::Layout layout);
     void toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideButton,
                          const char *normalLook);
     void showProblemCases();

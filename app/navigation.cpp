@@ -137,7 +137,7 @@ void MainWindow::on_pushButton_2_clicked()
     restoreSideButtonLooks();
     collapseContentPages();
     webView->setGeometry(pageContext().webPageFrom(180, 107));
-    toggleTopBarList(boardPanelClosed, QRect(0, 108, 180, 730), &Window::boardLayout);
+    toggleTopBarList(boardPanelClosed, 0, &Window::boardLayout);
 }
 
 void MainWindow::on_pushButton_7_clicked()
@@ -146,15 +146,15 @@ void MainWindow::on_pushButton_7_clicked()
     restoreSideButtonLooks();
     collapseContentPages();
     collapse({webView});
-    toggleTopBarList(languagePanelClosed, QRect(160, 108, 180, 730), &Window::languageLayout);
+    toggleTopBarList(languagePanelClosed, 160, &Window::languageLayout);
 }
 
 // The board and language lists open whatever the board; they leave the
 // firmware flag alone.
-void MainWindow::toggleTopBarList(bool &ownFlag, const QRect &openGeometry, Window::Layout layout)
+void MainWindow::toggleTopBarList(bool &ownFlag, int openX, Window::Layout layout)
 {
     if (ownFlag) {
-        selectorPanel->setGeometry(openGeometry);
+        selectorPanel->setGeometry(pageContext().openPanelAt(openX));
         closeListsButFirmware();
         ownFlag = false;
         selectorPanel->show();
@@ -192,7 +192,7 @@ void MainWindow::toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideBut
     collapseContentPages();
     collapse({webView});
     if (ownFlag) {
-        selectorPanel->setGeometry(160, 108, 180, 730);
+        selectorPanel->setGeometry(pageContext().openPanelAt(160));
         closeListsButFirmware();
         firmwarePanelClosed = true;
         ownFlag = false;

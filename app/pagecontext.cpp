@@ -25,6 +25,11 @@ QRect PageContext::webPageFrom(int x, int y) const
     return LayoutRules::pageArea(x, y, centralWidth, centralWidget->y() + centralHeight);
 }
 
+QRect PageContext::openPanelAt(int x) const
+{
+    return LayoutRules::openPanel(x, centralWidget->y() + centralHeight);
+}
+
 void PageContext::inform(const QString &title, const QString &text) const
 {
     Prompts::current()->message(window, QMessageBox::Information, title, text,

@@ -27,6 +27,8 @@ struct PageContext
     // centralWidget coordinates, and in window coordinates for the web view.
     QRect pageFrom(int x, int y) const;
     QRect webPageFrom(int x, int y) const;
+    // The open selector panel at x, in window coordinates.
+    QRect openPanelAt(int x) const;
 
     // A modal message box through the prompt seam.
     void inform(const QString &title, const QString &text) const;

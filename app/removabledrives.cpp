@@ -85,6 +85,13 @@ QString saveStart(const QString &start, const QStringList &drives)
     return start.isEmpty() ? drives.first() : drives.first() + QLatin1Char('/') + start;
 }
 
+QString saveFolder(const QString &folder, const QStringList &drives)
+{
+    if (drives.size() != 1 || !holding(QDir::cleanPath(folder), drives).isEmpty())
+        return folder;
+    return drives.first();
+}
+
 QString ejectReminder(bool english, const QString &savedFile, const QStringList &drives)
 {
     const QString drive = holding(QFileInfo(savedFile).canonicalFilePath(), drives);
@@ -93,6 +100,22 @@ QString ejectReminder(bool english, const QString &savedFile, const QStringList 
     const QString reminder = english ? QStringLiteral(". Eject %1 before you pull it out.")
                                      : QStringLiteral("。拔出 %1 前请先安全弹出。");
     return reminder.arg(QFileInfo(drive).fileName());
+}
+
+QString SavedMessage::text(const QString &shownPath) const
+{
+    const QString lead = english ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1");
+    return lead.arg(shownPath) + reminder;
+}
+
+SavedMessage savedMessage(bool english, const QString &savedFile, const QStringList &drives)
+{
+    const QString path = QFileInfo(savedFile).canonicalFilePath();
+    const QString drive = holding(path, drives);
+    const QString shown = drive.isEmpty()
+                              ? savedFile
+                              : QFileInfo(drive).fileName() + '/' + QDir(drive).relativeFilePath(path);
+    return {english, QDir::toNativeSeparators(shown), ejectReminder(english, savedFile, drives)};
 }
 
 } // namespace RemovableDrives

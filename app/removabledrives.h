@@ -28,10 +28,28 @@ QString holding(const QString &path, const QStringList &drives);
 // otherwise start is kept.
 QString saveStart(const QString &start, const QStringList &drives);
 
+// The folder a save dialog offering folder opens in: the drive when exactly
+// one is mounted and folder does not lie on it; otherwise folder.
+QString saveFolder(const QString &folder, const QStringList &drives);
+
 // Appended to the message that names the saved file when the file lies on a
 // drive: the reminder to eject that drive. Empty otherwise.
 QString ejectReminder(bool english, const QString &savedFile,
                       const QStringList &drives = mounted());
+
+// The message after saving a file: where it lies and, on a drive, the
+// reminder to eject it. A file on a drive is named from the drive's folder
+// on ("STICK/printer/m.gcode"), which is all the user needs to find it.
+struct SavedMessage
+{
+    bool english;
+    QString path;     // native separators
+    QString reminder; // empty off the drives
+    // The message with shownPath, path or a shortened form of it.
+    QString text(const QString &shownPath) const;
+};
+SavedMessage savedMessage(bool english, const QString &savedFile,
+                          const QStringList &drives = mounted());
 
 } // namespace RemovableDrives
 

@@ -13,7 +13,9 @@
 #include "boardcatalogue.h"
 #include "pagegeometry.h"
 #include "prompts.h"
+#include "removabledrives.h"
 #include "safefile.h"
+#include "savedmessage.h"
 #include "stylesheets.h"
 
 namespace {
@@ -156,10 +158,7 @@ void InfoPages::retrieveFile(int getButton)
     QString error;
     switch (copyWithProgress(window, english, source, destination, &error)) {
     case SafeFile::CopyResult::Copied:
-        widgets.statusBar->showMessage(
-            (english ? QStringLiteral("File saved to %1") : QStringLiteral("文件已保存到 %1"))
-                .arg(QDir::toNativeSeparators(destination)),
-            10000);
+        showSavedMessage(widgets.statusBar, english, destination);
         break;
     case SafeFile::CopyResult::Failed:
         Prompts::current()->message(
@@ -175,7 +174,8 @@ void InfoPages::retrieveFile(int getButton)
     }
 }
 
-// Proposes the package's own name in the folder last saved to. A name typed
+// Proposes the package's own name on the only stick plugged in, else in the
+// folder last saved to. A name typed
 // without an extension gets the filter's; the dialog did not see that name,
 // so replacing a file of that name is asked here. Empty when the user
 // cancelled or declined.
@@ -183,7 +183,8 @@ QString InfoPages::chooseDestination(const QString &source, const QString &saveF
 {
     const bool english = context.englishMode;
     const QString caption = english ? QStringLiteral("Save file") : tr("保存文件");
-    const QString folder = lastSaveFolder.isEmpty() ? QDir::homePath() : lastSaveFolder;
+    const QString folder = RemovableDrives::saveFolder(
+        lastSaveFolder.isEmpty() ? QDir::homePath() : lastSaveFolder, RemovableDrives::mounted());
     const QString chosen = Prompts::current()->saveFileName(
         context.window, caption, folder + "/" + QFileInfo(source).fileName(), saveFilter);
     if (chosen.isEmpty())

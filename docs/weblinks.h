@@ -3,12 +3,15 @@
 
 #include "pagecontext.h"
 
+class QStatusBar;
+
 // The maker's pages the top bar's link buttons open in the system browser.
-// The browser runs on its own; its outcome is not the client's concern.
+// The browser runs on its own; when none can be started, the status bar says
+// so and gives the address to type in elsewhere.
 class WebLinks
 {
 public:
-    explicit WebLinks(const PageContext &context);
+    WebLinks(const PageContext &context, QStatusBar *statusBar);
 
     void openWebsite() const;
     void openCloud() const;
@@ -16,7 +19,10 @@ public:
     void openShop() const;
 
 private:
+    void open(const char *url) const;
+
     PageContext context;
+    QStatusBar *statusBar;
 };
 
 #endif // WEBLINKS_H

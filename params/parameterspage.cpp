@@ -35,8 +35,8 @@
 #include "parameterfile.h"
 #include "parametersearch.h"
 #include "prompts.h"
-#include "removabledrives.h"
 #include "safefile.h"
+#include "savedmessage.h"
 #include "stylesheets.h"
 #include "templatefit.h"
 #include "templatereader.h"
@@ -889,11 +889,7 @@ void ParametersPage::exportParameters(int viewIndex)
         return;
     }
     view.unexported = false;
-    // As long as a copied package's message.
-    widgets.statusBar->showMessage(
-        (english ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1")).arg(shownPath)
-            + RemovableDrives::ejectReminder(english, path),
-        10000);
+    showSavedMessage(widgets.statusBar, english, path);
 }
 
 // Empty when the user cancelled or kept an existing file.

@@ -1,7 +1,8 @@
 // A USB stick plugged in while the client runs: a small file system mounted
 // where the desktop mounts drives. The real file dialogs list it in their
-// side bar, the parameter export starts on it, and the status bar reminds
-// the user to eject it. Once it is pulled out, the dialogs are as before.
+// side bar, the export's and the get buttons' save dialogs start on it, and
+// the status bar names the saved file from the drive on and reminds the user
+// to eject it. Once it is pulled out, the dialogs are as before.
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -145,6 +147,27 @@ QList<QUrl> ownSidebar()
     return dialog.sidebarUrls();
 }
 
+// Whether the bar shows its whole message: it draws it on one line from 6
+// pixels in up to the size grip (12 pixels short of its right edge without
+// one) and cuts off the rest.
+bool showsWholeMessage(const QStatusBar *bar)
+{
+    const QSizeGrip *grip = bar->findChild<QSizeGrip *>();
+    const int right = grip && grip->isVisible() ? grip->x() : bar->width() - 12;
+    return bar->fontMetrics().horizontalAdvance(bar->currentMessage()) <= right - 6;
+}
+
+// Whether shown names the file at path: whole, or shortened in its middle
+// to fit the bar, keeping its first folder (the drive's, on a drive) and the
+// file's extension.
+bool namesFile(const QString &shown, const QString &path)
+{
+    const QString first = path.section('/', 0, path.startsWith('/') ? 1 : 0) + '/';
+    const QString end = path.right(6);
+    return shown == path
+           || (shown.contains(QChar(0x2026)) && shown.startsWith(first) && shown.endsWith(end));
+}
+
 QtMessageHandler previousHandler = nullptr;
 
 // The export's trace, one line per record, would bury the test's output.
@@ -180,7 +203,8 @@ private:
         return page->showWindow() && (!english || page->chooseLanguage(true))
                && page->chooseBoard(board);
     }
-    QString statusText() const { return page->probe.ui()->statusBar->currentMessage(); }
+    QStatusBar *statusBar() const { return page->probe.ui()->statusBar; }
+    QString statusText() const { return statusBar()->currentMessage(); }
 
     std::unique_ptr<TestDrive> drive;
     std::unique_ptr<MainWindow> window;
@@ -219,22 +243,25 @@ void DriveJourneysTest::exportStartsOnTheDrive_data()
 {
     QTest::addColumn<bool>("englishTexts");
     QTest::addColumn<QString>("proposed");
-    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("lead");
+    QTest::addColumn<QString>("reminder");
     QTest::newRow("Chinese") << false << "机器完整参数-XYZ及HBOT及Ultimaker及CoreXY"
-                             << "已保存到 %1。拔出 VORLA-TEST 前请先安全弹出。";
+                             << "已保存到 " << "。拔出 VORLA-TEST 前请先安全弹出。";
     QTest::newRow("English") << true << "Complete machine parameters-XYZ-HBOT-Ultimaker-CoreXY"
-                             << "Saved to %1. Eject VORLA-TEST before you pull it out.";
+                             << "Saved to " << ". Eject VORLA-TEST before you pull it out.";
 }
 
 // The proposed name on the drive, accepted as it stands, writes the file
-// there. After the drive is pulled out the dialog starts in the working
-// folder again, its side bar holds no dead entry and the message no
-// reminder.
+// there; the message, reminder included, fits the window at its first
+// width, and its tooltip holds the whole path. After the drive is pulled
+// out the dialog starts in the working folder again, its side bar holds no
+// dead entry and the message no reminder.
 void DriveJourneysTest::exportStartsOnTheDrive()
 {
     QFETCH(bool, englishTexts);
     QFETCH(QString, proposed);
-    QFETCH(QString, saved);
+    QFETCH(QString, lead);
+    QFETCH(QString, reminder);
     english = englishTexts;
     const QList<QUrl> own = ownSidebar();
     QVERIFY(start(2));
@@ -252,7 +279,12 @@ void DriveJourneysTest::exportStartsOnTheDrive()
     QCOMPARE(onDrive.name, proposed);
     const QString file = drive->path + "/" + proposed + ".gcode";
     QCOMPARE(readFileBytes(file), expected);
-    QCOMPARE(statusText(), saved.arg(QDir::toNativeSeparators(file)));
+    const QString message = statusText();
+    QVERIFY2(message.startsWith(lead) && message.endsWith(reminder), qPrintable(message));
+    const QString shown = message.mid(lead.size(), message.size() - lead.size() - reminder.size());
+    QVERIFY2(namesFile(shown, "VORLA-TEST/" + proposed + ".gcode"), qPrintable(shown));
+    QVERIFY2(showsWholeMessage(statusBar()), qPrintable(message));
+    QCOMPARE(statusBar()->toolTip(), QDir::toNativeSeparators(file));
 
     drive->pullOut();
     QTemporaryDir working;
@@ -268,13 +300,17 @@ void DriveJourneysTest::exportStartsOnTheDrive()
     QCOMPARE(pulledOut.directory, canonical(working.path()));
     const QString beside = canonical(working.path()) + "/" + proposed + ".gcode";
     QCOMPARE(readFileBytes(beside), expected);
-    QCOMPARE(statusText(), (english ? QString("Saved to %1") : QString("已保存到 %1"))
-                               .arg(QDir::toNativeSeparators(beside)));
+    QVERIFY2(statusText().startsWith(lead)
+                 && namesFile(statusText().mid(lead.size()), QDir::toNativeSeparators(beside)),
+             qPrintable(statusText()));
+    QCOMPARE(statusBar()->toolTip(), QDir::toNativeSeparators(beside));
+    statusBar()->clearMessage();
+    QVERIFY(statusBar()->toolTip().isEmpty());
 }
 
-// Copying a firmware package onto the drive: both dialogs offer the drive.
-// The save dialog is given a folder, so it keeps starting there (the home
-// folder before the first copy).
+// Copying a firmware package: both dialogs offer the drive and the save
+// dialog starts on it, even after a copy saved elsewhere; the copy onto the
+// drive ends with the reminder, as an export does.
 void DriveJourneysTest::packageDialogsListTheDrive()
 {
     english = false;
@@ -284,21 +320,40 @@ void DriveJourneysTest::packageDialogsListTheDrive()
     const QString folder = tree("VorLaM/firmware/3.5");
     const QStringList packages = QDir(folder).entryList(QDir::Files);
     QCOMPARE(packages.size(), 1);
+    const QByteArray package = readFileBytes(folder + "/" + packages.first());
     const QList<QUrl> withDrive = ownSidebar() + QList<QUrl>{QUrl::fromLocalFile(drive->path)};
-    const QString destination = drive->path + "/firmware.bin";
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
 
-    DialogSeen open;
-    DialogSeen save;
-    answerFileDialog(&open, packages.first(), [&] { answerFileDialog(&save, destination); });
-    QTest::mouseClick(page->button("pushButton_15"), Qt::LeftButton);
-    QVERIFY2(open.came && open.problem.isEmpty(), qPrintable(open.problem));
-    QVERIFY2(save.came && save.problem.isEmpty(), qPrintable(save.problem));
-    QCOMPARE(open.caption, QString("获取文件"));
-    QCOMPARE(open.sidebar, withDrive);
-    QCOMPARE(save.caption, QString("保存文件"));
-    QCOMPARE(save.sidebar, withDrive);
-    QCOMPARE(save.directory, canonical(QDir::homePath()));
-    QCOMPARE(readFileBytes(destination), readFileBytes(folder + "/" + packages.first()));
+    const auto copy = [&](const QString &destination, DialogSeen *save) {
+        DialogSeen open;
+        answerFileDialog(&open, packages.first(), [&] { answerFileDialog(save, destination); });
+        QTest::mouseClick(page->button("pushButton_15"), Qt::LeftButton);
+        QVERIFY2(open.came && open.problem.isEmpty(), qPrintable(open.problem));
+        QVERIFY2(save->came && save->problem.isEmpty(), qPrintable(save->problem));
+        QCOMPARE(open.caption, QString("获取文件"));
+        QCOMPARE(open.sidebar, withDrive);
+        QCOMPARE(save->caption, QString("保存文件"));
+        QCOMPARE(save->sidebar, withDrive);
+        QCOMPARE(save->directory, drive->path);
+        QCOMPARE(save->name, packages.first());
+        QCOMPARE(readFileBytes(destination), package);
+        QCOMPARE(statusBar()->toolTip(), QDir::toNativeSeparators(destination));
+    };
+
+    DialogSeen first;
+    const QString offDrive = elsewhere.path() + "/firmware.bin";
+    copy(offDrive, &first);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(statusText(), "已保存到 " + QDir::toNativeSeparators(offDrive));
+
+    DialogSeen second;
+    copy(drive->path + "/firmware.bin", &second);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(statusText(), QString("已保存到 VORLA-TEST/firmware.bin。拔出 VORLA-TEST 前请先安全弹出。"));
+    QVERIFY2(showsWholeMessage(statusBar()), qPrintable(statusText()));
 }
 
 VORLA_TEST_MAIN(DriveJourneysTest)

@@ -182,7 +182,7 @@ void TestInfoPages::firmwarePage()
     QCOMPARE(ui->pushButton_18->geometry(), collapsed);
 
     // The panel stays open on the chosen entry, ready for the next choice.
-    QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
+    QCOMPARE(probe().selectorPanel()->geometry(), fixture->driver.shownPanel(panelOpen));
     QVERIFY(!probe().firmwarePanelClosed());
     QCOMPARE(fixture->driver.position(choice)->styleSheet(), selectedLook);
 }
@@ -279,7 +279,7 @@ void TestInfoPages::screenUiPage()
         QCOMPARE(probe().getFolder17(), QString("kept 17"));
         QCOMPARE(probe().getFolder18(), QString("kept 18"));
     }
-    QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
+    QCOMPARE(probe().selectorPanel()->geometry(), fixture->driver.shownPanel(panelOpen));
     QVERIFY(!probe().uiPanelClosed());
     QCOMPARE(fixture->driver.position(choice)->styleSheet(), selectedLook);
 }

@@ -195,7 +195,7 @@ void TestLayoutRules::sequences_data()
         << 2 << Rects{{"tabWidget", {160, 100, 1040, 700}}}
         << QVector<QSize>{{160, 800}, {1200, 800}} << Rects{{"tabWidget", {160, 100, 1040, 700}}};
     const Rects modulePage = {{"webView", {340, 107, 860, 693}},
-                              {"selectorPanel", {160, 108, 180, 730}}};
+                              {"selectorPanel", {160, 108, 180, 692}}};
     QTest::newRow("module page through a 340-wide window")
         << 2 << modulePage << QVector<QSize>{{340, 800}, {1200, 800}} << modulePage;
     const Rects notes = {{"textBrowser_2", {360, 107, 830, 200}},

@@ -145,7 +145,7 @@ void TestModulePages::modulePage()
     // The page really loads: its title comes from the file.
     QTRY_COMPARE(view->title(), title(english, boardFolder, module));
 
-    QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
+    QCOMPARE(probe().selectorPanel()->geometry(), fixture->driver.shownPanel(panelOpen));
     QVERIFY(!probe().modulePanelClosed());
     QCOMPARE(fixture->driver.position(choice)->styleSheet(), selectedLook);
 }

@@ -279,7 +279,8 @@ void TestNavigation::panelFlags()
         const QByteArray where = QString("step %1 (%2)").arg(s + 1).arg(step.click).toUtf8();
         click(step.click);
         QVERIFY2(openFlags() == step.open, where + " open lists: " + openFlags().toUtf8());
-        QVERIFY2(probe().selectorPanel()->geometry() == step.panel, where + " panel geometry");
+        QVERIFY2(probe().selectorPanel()->geometry() == fixture->driver.shownPanel(step.panel),
+                 where + " panel geometry");
         QVERIFY2(sideLooks() == step.looks, where + " looks: " + sideLooks().toUtf8());
 
         const QList<PromptCall> calls = fixture->prompts.take();
@@ -459,7 +460,7 @@ void TestNavigation::listChoice()
     click(sideButton);
 
     QVERIFY(fixture->prompts.take().isEmpty());
-    QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
+    QCOMPARE(probe().selectorPanel()->geometry(), fixture->driver.shownPanel(panelOpen));
     QVERIFY(probe().selectorPanel()->isVisible());
     QCOMPARE(probe().selectorPanel()->findChild<QWidget *>("label_2")->geometry(), arrow);
     for (int n = 1; n <= 8; ++n) {

@@ -608,7 +608,8 @@ void PanelTest::escapeClosesTheOpenList()
                              "pushButton_7", listName.constData()}) {
         driver.click(next);
         const bool boardList = QByteArray(next) == "pushButton_2";
-        QCOMPARE(selector->geometry(), boardList ? QRect(0, 108, 180, 730) : QRect(160, 108, 180, 730));
+        QCOMPARE(selector->geometry(), driver.shownPanel(boardList ? QRect(0, 108, 180, 730)
+                                                                   : QRect(160, 108, 180, 730)));
         QVERIFY(selector->isVisible());
         // What the user sees at the first position is the list's first entry.
         const QPoint first = selector->geometry().topLeft() + QPoint(90, 35);

@@ -1,6 +1,6 @@
 // Which mount points are drives the user plugged in, which drive holds a
-// saved file, where the export's dialog starts and what the user is
-// reminded of after saving onto a drive.
+// saved file, where the save dialogs start and what the user is told after
+// saving onto a drive.
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +24,18 @@ private slots:
     void holding();
     void saveStart_data();
     void saveStart();
+    void saveFolder_data();
+    void saveFolder();
     void ejectReminder_data();
     void ejectReminder();
+    void savedMessage_data();
+    void savedMessage();
+
+private:
+    // A scratch folder standing in for the system: its "USB DISK" is the
+    // drive, "link" leads to it, and m.gcode lies on it, in its folder 打印机
+    // and beside it.
+    bool makeDrive(QTemporaryDir &scratch, QString *drive);
 };
 
 void RemovableDrivesTest::mountPointsIn_data()
@@ -132,6 +142,48 @@ void RemovableDrivesTest::saveStart()
     QCOMPARE(RemovableDrives::saveStart(start, drives), opensAt);
 }
 
+void RemovableDrivesTest::saveFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("drives");
+    QTest::addColumn<QString>("opensIn");
+    const QStringList one{"/media/anna/STICK"};
+    QTest::newRow("the home folder, one drive") << "/home/anna" << one << "/media/anna/STICK";
+    QTest::newRow("a folder saved to before, one drive") << "/home/anna/firmware" << one
+                                                          << "/media/anna/STICK";
+    QTest::newRow("a folder on the drive stays") << "/media/anna/STICK/printer" << one
+                                                 << "/media/anna/STICK/printer";
+    QTest::newRow("the drive itself") << "/media/anna/STICK/" << one << "/media/anna/STICK/";
+    QTest::newRow("a drive whose name begins like the folder's")
+        << "/media/anna/STICK2" << one << "/media/anna/STICK";
+    QTest::newRow("no drive") << "/home/anna" << QStringList() << "/home/anna";
+    QTest::newRow("two drives: no guess")
+        << "/home/anna" << QStringList{"/media/anna/STICK", "/run/media/anna/CARD"}
+        << "/home/anna";
+}
+
+void RemovableDrivesTest::saveFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, drives);
+    QFETCH(QString, opensIn);
+    QCOMPARE(RemovableDrives::saveFolder(folder, drives), opensIn);
+}
+
+bool RemovableDrivesTest::makeDrive(QTemporaryDir &scratch, QString *drive)
+{
+    *drive = QDir(scratch.path()).canonicalPath() + "/USB DISK";
+    if (!scratch.isValid() || !QDir().mkpath(*drive + "/打印机")
+        || !QFile::link(*drive, scratch.filePath("link")))
+        return false;
+    for (const char *saved : {"USB DISK/m.gcode", "USB DISK/打印机/m.gcode", "m.gcode"}) {
+        QFile out(scratch.filePath(saved));
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
 void RemovableDrivesTest::ejectReminder_data()
 {
     QTest::addColumn<bool>("english");
@@ -154,15 +206,40 @@ void RemovableDrivesTest::ejectReminder()
     QFETCH(QString, file);
     QFETCH(QString, reminder);
     QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    const QString drive = QDir(scratch.path()).canonicalPath() + "/USB DISK";
-    QVERIFY(QDir().mkpath(drive + "/打印机"));
-    QVERIFY(QFile::link(drive, scratch.filePath("link")));
-    for (const char *saved : {"USB DISK/m.gcode", "USB DISK/打印机/m.gcode", "m.gcode"}) {
-        QFile out(scratch.filePath(saved));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-    }
+    QString drive;
+    QVERIFY(makeDrive(scratch, &drive));
     QCOMPARE(RemovableDrives::ejectReminder(english, scratch.filePath(file), {drive}), reminder);
+}
+
+void RemovableDrivesTest::savedMessage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("file"); // below the scratch folder
+    QTest::addColumn<QString>("message"); // %1: the scratch folder
+    QTest::newRow("English, on the drive")
+        << true << "USB DISK/m.gcode"
+        << "Saved to USB DISK/m.gcode. Eject USB DISK before you pull it out.";
+    QTest::newRow("Chinese, in a folder of the drive")
+        << false << "USB DISK/打印机/m.gcode"
+        << "已保存到 USB DISK/打印机/m.gcode。拔出 USB DISK 前请先安全弹出。";
+    QTest::newRow("through a link, named from the drive")
+        << true << "link/打印机/m.gcode"
+        << "Saved to USB DISK/打印机/m.gcode. Eject USB DISK before you pull it out.";
+    QTest::newRow("beside the drive, by its whole path") << false << "m.gcode"
+                                                          << "已保存到 %1/m.gcode";
+}
+
+void RemovableDrivesTest::savedMessage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QTemporaryDir scratch;
+    QString drive;
+    QVERIFY(makeDrive(scratch, &drive));
+    const RemovableDrives::SavedMessage saved =
+        RemovableDrives::savedMessage(english, scratch.filePath(file), {drive});
+    QCOMPARE(saved.text(saved.path), message.arg(QDir::toNativeSeparators(scratch.path())));
 }
 
 QTEST_APPLESS_MAIN(RemovableDrivesTest)

@@ -2,6 +2,7 @@
 // geometries, resizes the window to a given central-widget size and reads
 // back where the widgets went. The pages opened by their buttons must end at
 // the status bar and keep one layout per size, whatever sizes came before.
+#include <QLabel>
 #include <QLayout>
 #include <QRandomGenerator>
 #include <QStatusBar>
@@ -48,6 +49,8 @@ private slots:
     void modulePageStaysBesidePanelWhileTheWindowGrows();
     void pagesEndAtTheStatusBar_data() { openedPages_data(); }
     void pagesEndAtTheStatusBar();
+    void panelEndsAtTheStatusBar_data();
+    void panelEndsAtTheStatusBar();
     void layoutDependsOnTheSizeOnly_data() { openedPages_data(); }
     void layoutDependsOnTheSizeOnly();
     void screenUiPageWithoutFilesOffersNoGetButtonAfterAResize();
@@ -70,6 +73,9 @@ private:
     // Every page widget that is not collapsed must end above the status bar,
     // and the parameters page's children inside their tab page.
     void verifyPagesAboveStatusBar(const QString &when);
+    // The open panel ends above the status bar and shows its whole list; it
+    // is as high as its frame wherever the window leaves room.
+    void verifyPanelAboveStatusBar(const QString &when);
     Rects placedWidgets() const;
 
     MainWindowProbe &probe() const { return fixture->driver.probe; }
@@ -177,7 +183,7 @@ void TestResize::modulePageStaysBesidePanelWhileTheWindowGrows()
     probe().webView()->setGeometry(340, 107, 760, 720);
     for (int w = 1200; w <= 1500; w += 100) {
         resizeCentral(w, 800);
-        compareAll({{"selectorPanel", {160, 108, 180, 730}}, {"webView", {340, 107, w - 340, 693}}});
+        compareAll({{"selectorPanel", {160, 108, 180, 692}}, {"webView", {340, 107, w - 340, 693}}});
     }
 }
 
@@ -293,6 +299,70 @@ void TestResize::pagesEndAtTheStatusBar()
         resizeCentral(size);
         verifyPagesAboveStatusBar(QString("at %1 x %2").arg(size.width()).arg(size.height()));
     }
+}
+
+void TestResize::verifyPanelAboveStatusBar(const QString &when)
+{
+    const QWidget *panel = probe().selectorPanel();
+    const QRect shown = inWindow(panel);
+    const int statusBarTop = probe().ui()->statusBar->y();
+    const int frameHeight = panel->findChild<QLabel *>("label")->height();
+    QVERIFY2(shown.bottom() < statusBarTop,
+             qPrintable(QString("%1: the panel reaches y %2, the status bar begins at %3")
+                            .arg(when)
+                            .arg(shown.bottom())
+                            .arg(statusBarTop)));
+    QVERIFY2(shown.height() == frameHeight || shown.bottom() == statusBarTop - 1,
+             qPrintable(QString("%1: the panel ends at y %2, short of the status bar at %3")
+                            .arg(when)
+                            .arg(shown.bottom())
+                            .arg(statusBarTop)));
+    int entries = 0;
+    for (int position = 1; position <= 8; ++position) {
+        const QWidget *entry = fixture->driver.position(position);
+        if (entry->width() == 0)
+            continue;
+        ++entries;
+        QVERIFY2(panel->rect().contains(entry->geometry()),
+                 qPrintable(QString("%1: entry %2 at %3, %4 is cut off")
+                                .arg(when)
+                                .arg(position)
+                                .arg(entry->y())
+                                .arg(entry->height())));
+    }
+    QVERIFY2(entries > 0, qPrintable(when + ": no list shows"));
+}
+
+void TestResize::panelEndsAtTheStatusBar_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QSize>("size");
+    const QSize minimum = LayoutRules::minimumCentralSize();
+    const QSize roomy(1300, 1000);
+    for (const char *button : {"pushButton_2", "pushButton_7", "pushButton_6", "pushButton_9"}) {
+        QTest::addRow("%s at the minimum", button) << QString(button) << minimum;
+        QTest::addRow("%s at %dx%d", button, roomy.width(), roomy.height())
+            << QString(button) << roomy;
+    }
+}
+
+// Opened at the size, then resized away and back: the opening and the
+// resize place the panel alike.
+void TestResize::panelEndsAtTheStatusBar()
+{
+    QFETCH(QString, button);
+    QFETCH(QSize, size);
+    FixtureTree::useSample();
+    QVERIFY(fixture->driver.chooseBoard(2));
+    resizeCentral(size);
+    fixture->driver.click(button.toLatin1().constData());
+    QVERIFY(fixture->prompts.take().isEmpty());
+    QVERIFY(!LayoutRules::collapsed(probe().selectorPanel()->geometry()));
+    verifyPanelAboveStatusBar("opened");
+    resizeCentral(size + QSize(40, 60));
+    verifyPanelAboveStatusBar("grown");
+    resizeCentral(size);
+    verifyPanelAboveStatusBar("back");
 }
 
 // A run of resizes ends where a single resize to its last size would, and

@@ -546,7 +546,8 @@ void TestSearch::searchClosesTheOtherPages()
 
     // The next click on the firmware button opens its list again.
     fixture->driver.openFirmwareList();
-    QCOMPARE(probe().selectorPanel()->geometry(), QRect(160, 108, 180, 730));
+    QCOMPARE(probe().selectorPanel()->geometry(),
+             fixture->driver.shownPanel(QRect(160, 108, 180, 730)));
 }
 
 // Both Enter keys search as the find button does, and the typed text stays.

@@ -1,11 +1,17 @@
 // The four link buttons: the address each hands to the desktop, the start
-// page they leave, and what they do to the selector panel.
+// page they leave, what they do to the selector panel, and what the user
+// is told when no browser can be started.
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QWebEngineView>
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -43,6 +49,8 @@ private slots:
     void panelAfterALink_data();
     void panelAfterALink();
     void updateLeavesOnlyTheStartPage();
+    void withoutABrowserTheStatusBarSaysSo_data();
+    void withoutABrowserTheStatusBarSaysSo();
 
 private:
     QRect startPageRect() const;
@@ -144,6 +152,7 @@ void TestWebLinks::opensAddressAndStartPage()
     QCOMPARE(probe().webView()->url(), QUrl::fromLocalFile(root + "mainInfo.htm"));
     QCOMPARE(probe().webView()->geometry(), startPageRect());
     QVERIFY(fixture->prompts.take().isEmpty());
+    QVERIFY(probe().ui()->statusBar->currentMessage().isEmpty());
 }
 
 void TestWebLinks::panelAfterALink_data()
@@ -177,7 +186,7 @@ void TestWebLinks::panelAfterALink()
     probe().ui()->tabWidget->setGeometry(160, 100, 600, 600);
     fixture->driver.click(button.toLatin1().constData());
 
-    QCOMPARE(probe().selectorPanel()->geometry(), panel);
+    QCOMPARE(probe().selectorPanel()->geometry(), fixture->driver.shownPanel(panel));
     QCOMPARE(probe().firmwarePanelClosed(), !listStaysMarkedOpen);
     QCOMPARE(probe().ui()->pushButton_6->styleSheet(), firmwareNormal);
     QCOMPARE(fixture->driver.position(1)->styleSheet(),
@@ -192,7 +201,7 @@ void TestWebLinks::panelAfterALink()
         QVERIFY(probe().firmwarePanelClosed());
         fixture->driver.openFirmwareList();
     }
-    QCOMPARE(probe().selectorPanel()->geometry(), panelOpen);
+    QCOMPARE(probe().selectorPanel()->geometry(), fixture->driver.shownPanel(panelOpen));
     QVERIFY(!probe().firmwarePanelClosed());
 }
 
@@ -219,6 +228,51 @@ void TestWebLinks::updateLeavesOnlyTheStartPage()
     QCOMPARE(probe().selectorPanel()->geometry(), collapsed);
     QVERIFY(probe().boardPanelClosed() && probe().languagePanelClosed() && probe().uiPanelClosed()
             && probe().modulePanelClosed() && probe().firmwarePanelClosed());
+}
+
+void TestWebLinks::withoutABrowserTheStatusBarSaysSo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
+    const QString chinese = "无法启动网页浏览器打开 %1";
+    const QString english = "No web browser could be started to open %1";
+    QTest::newRow("web site") << "pushButton_11" << false << chinese.arg(VORLA_WEBSITE_URL);
+    QTest::newRow("cloud, English") << "pushButton_12" << true << english.arg(VORLA_CLOUD_URL);
+    QTest::newRow("shop") << "pushButton_14" << false << chinese.arg(VORLA_SHOP_URL);
+    QTest::newRow("help") << "pushButton_14" << true << english.arg(VORLA_ENGLISH_HELP_URL);
+    QTest::newRow("update") << "pushButton_3" << false << chinese.arg(VORLA_WEBSITE_URL);
+}
+
+// The desktop's own opener, on a search path with no browser or opener in
+// it; the start page is shown all the same.
+void TestWebLinks::withoutABrowserTheStatusBarSaysSo()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, english);
+    QFETCH(QString, message);
+
+    if (english)
+        QVERIFY(fixture->driver.chooseLanguage(true));
+    QTemporaryDir emptyPath;
+    QVERIFY(emptyPath.isValid());
+    const QByteArray searchPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    for (const char *variable : {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP"})
+        qunsetenv(variable);
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", searchPath);
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QDesktopServices::setUrlHandler("http", &catcher, "open");
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("web browser"));
+    fixture->driver.click(button.toLatin1().constData());
+
+    QCOMPARE(probe().ui()->statusBar->currentMessage(), message);
+    QCOMPARE(probe().webView()->geometry(), startPageRect());
+    QVERIFY(fixture->prompts.take().isEmpty());
 }
 
 VORLA_TEST_MAIN(TestWebLinks)

@@ -165,12 +165,13 @@ inline void addPageData()
                             {"textBrowser_6", {0, 600, 980, 65}},
                             {"textBrowser_7", {0, 600, 980, 65}}});
 
+    // 800 high, an open panel ends at the status bar, 692 below its top.
     QTest::newRow("board list moves beside the side bar")
         << 1200 << 800 << false << 0 << Rects{{"selectorPanel", {0, 108, 180, 730}}}
-        << with(collapsed, {{"selectorPanel", {160, 108, 180, 730}}});
+        << with(collapsed, {{"selectorPanel", {160, 108, 180, 692}}});
     QTest::newRow("firmware list open, pages collapsed")
         << 1200 << 800 << false << 0 << Rects{{"selectorPanel", {160, 108, 180, 730}}}
-        << with(collapsed, {{"selectorPanel", {160, 108, 180, 730}}});
+        << with(collapsed, {{"selectorPanel", {160, 108, 180, 692}}});
     QTest::newRow("panel closed at its resting point goes to the origin")
         << 1200 << 800 << false << 0 << Rects{{"selectorPanel", {158, 105, 0, 0}}} << collapsed;
     QTest::newRow("panel closed in place goes to the origin")
@@ -191,11 +192,11 @@ inline void addPageData()
     QTest::newRow("module page beside the panel")
         << 1200 << 800 << false << 0
         << Rects{{"webView", {340, 107, 860, 784}}, {"selectorPanel", {160, 108, 180, 730}}}
-        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 730}}});
+        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 692}}});
     QTest::newRow("module page beside the panel, narrower window")
         << 1100 << 800 << false << 0
         << Rects{{"selectorPanel", {160, 108, 180, 730}}, {"webView", {340, 107, 860, 784}}}
-        << with(collapsed, {{"selectorPanel", {160, 108, 180, 730}}, {"webView", {340, 107, 760, 693}}});
+        << with(collapsed, {{"selectorPanel", {160, 108, 180, 692}}, {"webView", {340, 107, 760, 693}}});
     QTest::newRow("module page wider than 900 stays beside the panel")
         << 1500 << 900 << false << 0
         << Rects{{"webView", {340, 107, 1160, 820}}, {"selectorPanel", {160, 108, 180, 730}}}
@@ -203,11 +204,11 @@ inline void addPageData()
     QTest::newRow("module page that lost its width comes back beside the panel")
         << 1200 << 800 << false << 0
         << Rects{{"webView", {340, 107, 0, 693}}, {"selectorPanel", {160, 108, 180, 730}}}
-        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 730}}});
+        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 692}}});
     QTest::newRow("page beside the board list follows the moved panel")
         << 1200 << 800 << false << 0
         << Rects{{"webView", {180, 107, 1020, 784}}, {"selectorPanel", {0, 108, 180, 730}}}
-        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 730}}});
+        << with(collapsed, {{"webView", {340, 107, 860, 693}}, {"selectorPanel", {160, 108, 180, 692}}});
 
     QTest::newRow("problem cases")
         << 1200 << 800 << false << 0 << Rects{{"plainTextEdit", {160, 100, 10, 10}}}

@@ -2,6 +2,7 @@
 #define WINDOWDRIVER_H
 
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include "mainwindow.h"
@@ -56,6 +57,16 @@ public:
     void openFirmwareList() { click("pushButton_6"); }
     void openScreenUiList() { click("pushButton_8"); }
     void openModuleList() { click("pushButton_9"); }
+
+    // An open panel as the window shows it: a list opens 180 by 730 below
+    // y 108 and ends where the status bar begins, when that is higher.
+    QRect shownPanel(const QRect &opened) const
+    {
+        const int roomAbove = probe.ui()->statusBar->y() - opened.y();
+        return opened.width() == 0 ? opened
+                                   : QRect(opened.topLeft(),
+                                           QSize(opened.width(), qMin(opened.height(), roomAbove)));
+    }
 
     MainWindowProbe probe;
 
