@@ -12,6 +12,7 @@
 #include "pagegeometry.h"
 #include "parameterspage.h"
 #include "problemcases.h"
+#include "toolkittexts.h"
 #include "weblinks.h"
 #include "window.h"
 
@@ -28,6 +29,7 @@ MainWindow::MainWindow(QWidget *parent)
     // lowest side buttons leave the window.
     ui->centralWidget->setMinimumSize(LayoutRules::minimumCentralSize());
     dataDir = appDir + DataTree::languageRoot(false);
+    ToolkitTexts::use(false);
     webView = new QWebEngineView(this);
 
     collapse({ui->textBrowser_2, ui->plainTextEdit, ui->pushButton_15, ui->pushButton_17,
