@@ -13,6 +13,7 @@
 #include "pagegeometry.h"
 #include "parameterspage.h"
 #include "problemcases.h"
+#include "toolkittexts.h"
 #include "weblinks.h"
 #include "window.h"
 
@@ -29,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     // lowest side buttons leave the window.
     ui->centralWidget->setMinimumSize(LayoutRules::minimumCentralSize());
     dataDir = appDir + DataTree::languageRoot(false);
+    ToolkitTexts::use(false);
     webView = new QWebEngineView(this);
     // A parameter file dropped anywhere opens on its page; the web view would
     // show it as a page instead.

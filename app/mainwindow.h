@@ -12,7 +12,8 @@
 //              (pagecontext); the resize formulas (layoutrules); every style
 //              sheet set at run time (stylesheets); the prompt seam for every
 //              modal dialog (prompts), whose file dialogs offer the mounted
-//              removable drives (removabledrives); crash-safe file writing
+//              removable drives (removabledrives) and whose toolkit texts
+//              follow the language (toolkittexts); crash-safe file writing
 //              (safefile) and the message naming a saved file (savedmessage).
 //  - panel/    Window, the selector panel, and its 25 lists (panellists).
 //  - params/   template reader and parameter-file text (pure units), the

@@ -13,6 +13,7 @@
 #include "parameterspage.h"
 #include "problemcases.h"
 #include "stylesheets.h"
+#include "toolkittexts.h"
 #include "weblinks.h"
 
 namespace {
@@ -232,6 +233,7 @@ void MainWindow::switchLanguage(bool english)
     const bool switching = english != englishMode;
     englishMode = english;
     dataDir = appDir + DataTree::languageRoot(english);
+    ToolkitTexts::use(english);
     collapse({ui->textBrowser_2, ui->pushButton_15});
     showStartPage();
     ui->pushButton_2->setText(BoardCatalogue::switchName(selectedBoard, english));

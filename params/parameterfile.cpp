@@ -39,15 +39,22 @@ QString withDefaultSuffix(const QString &path)
     return path + QLatin1Char('.') + suffix;
 }
 
-// A dot would pass the rest of the title off as the file's extension.
+// A title that already names the file (VorLa R's "DLP机器完整参数_V3.0.8")
+// stands alone. A version's dots stay; the extension then comes along, for
+// the dialog and the export take a name with a dot for one that has it.
 QString startingName(const QString &defaultName, const QString &tabTitle)
 {
-    QString title = tabTitle.trimmed();
+    QString title = tabTitle.simplified();
     for (QChar &c : title) {
-        if (QStringLiteral("/\\.:*?\"<>|").contains(c))
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
             c = QLatin1Char('-');
     }
-    return title.isEmpty() ? defaultName : defaultName + QLatin1Char('-') + title;
+    QString name = title.isEmpty()               ? defaultName
+                   : title.contains(defaultName) ? title
+                                                 : defaultName + QLatin1Char('-') + title;
+    if (name.contains(QLatin1Char('.')))
+        name += QLatin1Char('.') + suffix;
+    return name;
 }
 
 } // namespace ParameterFile

@@ -19,7 +19,8 @@ const QString suffix = QStringLiteral("gcode");
 QString withDefaultSuffix(const QString &path);
 // The name a tab's save dialog starts with: the default name, then the tab's
 // title as far as it can stand in a file name on a memory card, so that
-// each tab aims at a file of its own.
+// each tab aims at a file of its own. A name with a dot in it comes with
+// the extension.
 QString startingName(const QString &defaultName, const QString &tabTitle);
 
 } // namespace ParameterFile

@@ -688,7 +688,8 @@ void ParametersPage::restoreTemplate(int viewIndex)
 bool ParametersPage::restoreConfirmed(int viewIndex)
 {
     const bool english = context.englishMode;
-    const QString tab = widgets.tabs->tabText(viewIndex);
+    // The titles are padded to centre them in the tab.
+    const QString tab = widgets.tabs->tabText(viewIndex).simplified();
     const QString text = english
             ? QStringLiteral("Give up the changes in %1 and restore the template's values?")
             : QStringLiteral("放弃 %1 中的修改，恢复模板的值吗？");

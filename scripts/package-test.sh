@@ -16,7 +16,7 @@ deb=$(ls "$dir"/vorla-client_*.deb)
 echo "package: $deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt5webenginewidgets5 libqt5quickwidgets5 qml-module-qtquick2; do
+for needed in libqt5webenginewidgets5 libqt5quickwidgets5 qml-module-qtquick2 qttranslations5-l10n; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 contents=$(dpkg-deb -c "$deb")

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev qml-module-qtquick2
-    fonts-noto-cjk fonts-dejavu-extra libgl1-mesa-dri)
+    qttranslations5-l10n fonts-noto-cjk fonts-dejavu-extra libgl1-mesa-dri)
 if [[ "${1:-}" == "--tests" ]]; then
     # The styled controls draw the rows the parameter page's look is checked
     # against, and the page benchmark's floor.

@@ -519,9 +519,8 @@ void FaultsTest::missingData()
         expectedBoxes.append(box);
     }
     // A "can't open" box names a file of the tree that is gone, or is a
-    // folder, and says which.
+    // folder, and says which, as the system says it in the language in use.
     const QRegularExpression cannotOpenText("^can't open (vorla/chinese/\\S+)\n(.+)$");
-    const QString reason = folderInstead ? "file to open is a directory" : "No such file or directory";
     const QList<PromptCall> boxes = messages();
     QCOMPARE(boxes.size(), expectedBoxes.size());
     for (int i = 0; i < boxes.size(); ++i) {
@@ -536,7 +535,9 @@ void FaultsTest::missingData()
         QVERIFY2(match.hasMatch(), qPrintable(boxes.at(i).text));
         const QFileInfo named(FixtureTree::root() + "/" + match.captured(1));
         QVERIFY2(!named.isFile() && (named.isDir() == folderInstead), qPrintable(boxes.at(i).text));
-        QCOMPARE(match.captured(2), reason);
+        QFile reading(named.filePath());
+        QVERIFY(!reading.open(QIODevice::ReadOnly));
+        QCOMPARE(match.captured(2), reading.errorString());
     }
 }
 

@@ -1,6 +1,9 @@
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCodec>
 
+#include "boardcatalogue.h"
 #include "parameterfile.h"
 #include "parametertext.h"
 #include "templatereader.h"
@@ -20,6 +23,8 @@ private slots:
     void withDefaultSuffix();
     void startingName_data();
     void startingName();
+    void startingNameOfEveryTab_data();
+    void startingNameOfEveryTab();
 };
 
 static const QStringList workedTexts{";A\r\n;B\r\n", "M100 I", ";optional\r\n", ";M200 S",
@@ -178,9 +183,12 @@ void ParameterFileTest::startingName_data()
                                               << "        Delta/Kossel        "
                                               << "Complete machine parameters-Delta-Kossel";
     // With a dot neither the dialog nor the export would add the extension.
-    QTest::newRow("dots would pass for an extension") << "Complete machine parameters"
-                                                      << "DLP_V3.0.8"
-                                                      << "Complete machine parameters-DLP_V3-0-8";
+    QTest::newRow("a version keeps its dots") << "Complete machine parameters" << "DLP_V3.0.8"
+                                              << "Complete machine parameters-DLP_V3.0.8.gcode";
+    QTest::newRow("a title holding the default name stands alone")
+        << QString::fromUtf8("机器完整参数") << QString::fromUtf8("DLP机器完整参数_V3.0.8")
+        << QString::fromUtf8("DLP机器完整参数_V3.0.8.gcode");
+    QTest::newRow("blanks inside shrink to one") << "P" << "a \t  b" << "P-a b";
     QTest::newRow("characters a memory card refuses") << "P" << "a:b*c?d\"e<f>g|h\\i"
                                                       << "P-a-b-c-d-e-f-g-h-i";
     QTest::newRow("no title") << "P" << "" << "P";
@@ -194,6 +202,57 @@ void ParameterFileTest::startingName()
     QFETCH(QString, name);
 
     QCOMPARE(ParameterFile::startingName(defaultName, tabTitle), name);
+}
+
+// Every tab title of the catalogue, in both languages, with the other tab's
+// title of the same board (empty for a one-template board).
+void ParameterFileTest::startingNameOfEveryTab_data()
+{
+    QTest::addColumn<QString>("defaultName");
+    QTest::addColumn<QString>("tabTitle");
+    QTest::addColumn<QString>("otherTitle");
+
+    for (int index = 1; index <= BoardCatalogue::boardCount; ++index) {
+        const BoardInfo *board = BoardCatalogue::board(index);
+        for (const bool english : {false, true}) {
+            const QString defaultName = english ? QString("Complete machine parameters")
+                                                : QString::fromUtf8("机器完整参数");
+            const QString titles[2] = {board->firstTabTitle[english],
+                                       board->secondTabTitle[english]};
+            for (int tab = 0; tab < 2; ++tab) {
+                if (titles[tab].isEmpty())
+                    continue;
+                QTest::addRow("%s, %s, tab %d", qPrintable(board->choiceName),
+                              english ? "English" : "Chinese", tab + 1)
+                    << defaultName << titles[tab] << titles[1 - tab];
+            }
+        }
+    }
+}
+
+void ParameterFileTest::startingNameOfEveryTab()
+{
+    QFETCH(QString, defaultName);
+    QFETCH(QString, tabTitle);
+    QFETCH(QString, otherTitle);
+
+    const QString name = ParameterFile::startingName(defaultName, tabTitle);
+    QVERIFY2(!name.contains(QRegularExpression("[/\\\\:*?\"<>|]")), qPrintable(name));
+    QCOMPARE(name, name.simplified());
+    QCOMPARE(name.count(defaultName), 1);
+    // Nothing of the title passes for the extension of the file written.
+    QVERIFY2(QStringList({"", "gcode"}).contains(QFileInfo(name).suffix()), qPrintable(name));
+    QVERIFY(ParameterFile::withDefaultSuffix(name).endsWith(".gcode"));
+    // The title's words, dots and all, in their order.
+    int from = 0;
+    for (const QString &word :
+         tabTitle.split(QRegularExpression("[\\s/\\\\:*?\"<>|]+"), Qt::SkipEmptyParts)) {
+        from = name.indexOf(word, from);
+        QVERIFY2(from >= 0, qPrintable(word + " missing from " + name));
+        from += word.size();
+    }
+    if (!otherTitle.isEmpty())
+        QVERIFY(name != ParameterFile::startingName(defaultName, otherTitle));
 }
 
 QTEST_APPLESS_MAIN(ParameterFileTest)
