@@ -406,24 +406,22 @@ void TemplateReaderTest::lineOverManyChunksReadsInLinearTime()
     while (shortLines.size() < longLine.size())
         shortLines += ";" + QByteArray(60, 'c') + "\n" + record;
 
-    auto fastestRead = [chunk](QByteArray *bytes, ParameterTemplate *result) {
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 3; ++i) {
-            QBuffer buffer(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QElapsedTimer timer;
-            timer.start();
-            const bool read = TemplateReader::read(&buffer, result, chunk);
-            fastest = std::min(fastest, timer.nsecsElapsed());
-            if (!read)
-                return qint64(-1);
-        }
-        return fastest;
+    auto timedRead = [chunk](QByteArray *bytes, ParameterTemplate *result) {
+        QBuffer buffer(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QElapsedTimer timer;
+        timer.start();
+        return TemplateReader::read(&buffer, result, chunk) ? timer.nsecsElapsed() : qint64(-1);
     };
+    // Alternating, the fastest of each: a busy machine slows both alike.
     ParameterTemplate longResult;
     ParameterTemplate shortResult;
-    const qint64 longTime = fastestRead(&longLine, &longResult);
-    const qint64 shortTime = fastestRead(&shortLines, &shortResult);
+    qint64 longTime = std::numeric_limits<qint64>::max();
+    qint64 shortTime = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        longTime = std::min(longTime, timedRead(&longLine, &longResult));
+        shortTime = std::min(shortTime, timedRead(&shortLines, &shortResult));
+    }
     QVERIFY(longTime > 0 && shortTime > 0);
     QCOMPARE(longResult.texts.value(0).size(), size + 3);
     QVERIFY(shortResult.flags.size() > 100000);
