@@ -216,22 +216,6 @@ QImage ParameterCheckTest::grabbed(const QRect &onWindow) const
             .toImage();
 }
 
-namespace {
-
-// Only one colour: nothing drawn there.
-bool blank(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 void ParameterCheckTest::invalidValueIsMarkedAndQuestioned_data()
 {
     QTest::addColumn<bool>("english");
