@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QQmlContext>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QScrollBar>
@@ -553,12 +554,14 @@ void ParameterCheckTest::matchLandsInSightClearOfTheButtons_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<bool>("smallest"); // else the default window size
     QTest::addColumn<QString>("query");
-    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("record"); // -1: the sample's record of that command
     QTest::newRow("Chinese, default size, a comment") << false << false << "填充 12" << 16;
     QTest::newRow("Chinese, smallest, the last record") << false << true << "M4003" << 34;
     QTest::newRow("English, default size, the last record") << true << false << "M4003" << 34;
     QTest::newRow("English, smallest, a comment") << true << true << "filler 5" << 9;
     QTest::newRow("Chinese, smallest, a command") << false << true << "M4107" << 11;
+    QTest::newRow("sample, Chinese, the page's last record") << false << false << "M4885" << -1;
+    QTest::newRow("sample, English, smallest") << true << true << "M4203" << -1;
 }
 
 // Typed far below the first screenful, the query scrolls its record fully
@@ -570,7 +573,13 @@ void ParameterCheckTest::matchLandsInSightClearOfTheButtons()
     QFETCH(bool, smallest);
     QFETCH(QString, query);
     QFETCH(int, record);
+    if (record < 0) {
+        FixtureTree::clear();
+        FixtureTree::useSample();
+    }
     QVERIFY(startAt(english, smallest));
+    if (record < 0)
+        record = page->probe.paramTexts1().indexOf(QRegularExpression("^;?" + query + " .*")) / 2;
     QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(searchField()->hasFocus());
     QVERIFY(viewportY(record) > page->scrollArea(1)->viewport()->height());
