@@ -546,7 +546,8 @@ void ParameterCheckTest::typingAfterEnterStartsFromTheFirstMatch()
     QCOMPARE(field->text(), QString("trave"));
     QCOMPARE(searchCount(), QString("1 / 3"));
     const QQuickItem *first = page->row(1, "myQmlA", 0);
-    QCOMPARE(searchMark()->y(), first->mapToItem(page->view(1)->rootObject(), QPointF(0, 0)).y() - 5);
+    QQuickItem *root = page->view(1)->rootObject();
+    QCOMPARE(searchMark()->y(), first->mapToItem(root, QPointF(0, 0)).y() - 5);
 }
 
 void ParameterCheckTest::matchLandsInSightClearOfTheButtons_data()
@@ -641,11 +642,13 @@ void ParameterCheckTest::buttonsCoverNoRowAtRest()
         bar->setValue(value);
         int inSight = 0;
         for (int k = 0; k < records; ++k) {
-            for (QQuickItem *row : {page->row(1, "myQmlA", 2 * k), page->row(1, "myQmlA", 2 * k + 1),
-                                    page->row(1, "myQmlB", k), page->row(1, "myQmlC", k)}) {
+            for (QQuickItem *row : {page->row(1, "myQmlA", 2 * k),
+                                    page->row(1, "myQmlA", 2 * k + 1), page->row(1, "myQmlB", k),
+                                    page->row(1, "myQmlC", k)}) {
                 const QRect item = onWindow(row);
-                const QRect across = QRect(viewport.left(), item.top(), viewport.width(), item.height())
-                                             .intersected(viewport);
+                const QRect across =
+                        QRect(viewport.left(), item.top(), viewport.width(), item.height())
+                                .intersected(viewport);
                 if (across.isEmpty())
                     continue;
                 ++inSight;
