@@ -116,7 +116,6 @@ auto fields(const Page &p)
 ParameterPage parameterPage(int w, int h, bool englishMode)
 {
     ParameterPage page;
-    page.scrollAreas = {0, 0, w - 160, h - 220};
     page.search = parameterSearch(w);
     if (englishMode) {
         page.saveButtons = {w - 240, h - 210, 37, 37};
@@ -126,10 +125,12 @@ ParameterPage parameterPage(int w, int h, bool englishMode)
         page.hints = {0, h - 200, w - 220, 65};
     }
     // The hint's text runs on right after the arrow, so the open button
-    // stands above the arrow, over the lowest edge of the view like the
-    // restore button. The arrow keeps its minimum size of 50 by 50.
+    // stands above the arrow, beside the restore button. The arrow keeps its
+    // minimum size of 50 by 50. The view ends above the two: over it they
+    // would hide a value or a match at its lower edge.
     page.openButtons = englishMode ? QRect(w - 240, h - 252, 37, 37) : QRect(206, h - 252, 37, 37);
     page.restoreButtons = {w - 430, h - 252, 170, 37};
+    page.scrollAreas = {0, 0, w - 160, page.restoreButtons.top() - 4};
     return page;
 }
 

@@ -72,7 +72,8 @@ void MainWindow::createPages()
                             {ui->quickWidget_2, ui->scrollArea_3, ui->textBrowser_7,
                              ui->pushButton_16, SLOT(setQmlData_V1(int, QString)),
                              SLOT(setQmlData_V3(int, int))}}},
-                          ui->statusBar},
+                          ui->statusBar,
+                          ui->plainTextEdit},
         context);
     parametersPage->setParametersShower(
         [this](int board, bool english) { return showParametersOf(board, english); });

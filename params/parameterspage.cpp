@@ -373,20 +373,25 @@ void ParametersPage::createSearch()
     searchCount->setObjectName("parameterSearchCount");
     QObject::connect(searchField, &QLineEdit::textChanged, searchField, [this] { search(true); });
     QObject::connect(searchField, &QLineEdit::returnPressed, searchField, [this] { nextMatch(); });
-    // Only while the page shows: a collapsed page keeps its widgets visible.
-    const auto pageShows = [this] { return !LayoutRules::collapsed(widgets.tabs->geometry()); };
+    // Only while the page shows: a hidden page keeps its widgets visible.
     auto *find = new QShortcut(QKeySequence::Find, context.window);
-    QObject::connect(find, &QShortcut::activated, searchField, [this, pageShows] {
-        if (pageShows()) {
+    QObject::connect(find, &QShortcut::activated, searchField, [this] {
+        if (showing()) {
             searchField->setFocus(Qt::ShortcutFocusReason);
             searchField->selectAll();
         }
     });
     auto *next = new QShortcut(QKeySequence(Qt::Key_F3), context.window);
-    QObject::connect(next, &QShortcut::activated, searchField, [this, pageShows] {
-        if (pageShows())
+    QObject::connect(next, &QShortcut::activated, searchField, [this] {
+        if (showing())
             nextMatch();
     });
+}
+
+bool ParametersPage::showing() const
+{
+    return !LayoutRules::collapsed(widgets.tabs->geometry())
+           && LayoutRules::collapsed(widgets.problemCases->geometry());
 }
 
 void ParametersPage::placeSearch()
@@ -453,13 +458,13 @@ void ParametersPage::open()
     placeSearch();
     const int hintY = english ? H - 220 : H - 200;
     const int arrowX = english ? W - 220 : 200;
+    const LayoutRules::ParameterPage layout = LayoutRules::parameterPage(W, H, english);
     for (const ParameterViewWidgets &view : widgets.views) {
-        view.scrollArea->setGeometry(0, 0, W - 160, H - 220);
+        view.scrollArea->setGeometry(layout.scrollAreas);
         view.hint->setGeometry(0, hintY, W - 220, 65);
         view.hint->setPlainText(hint);
         view.exportButton->setGeometry(arrowX, H - 210, 37, 37);
     }
-    const LayoutRules::ParameterPage layout = LayoutRules::parameterPage(W, H, english);
     placeImportButtons(layout.openButtons, layout.restoreButtons);
     for (const ViewState &view : views) {
         view.openButton->setToolTip(english ? QStringLiteral("Open a parameter file")

@@ -44,6 +44,9 @@ struct ParametersWidgets
     QWidget *secondTab;
     std::array<ParameterViewWidgets, 2> views;
     QStatusBar *statusBar;
+    // Stacked above the tabs, the problem cases cover them without
+    // collapsing them.
+    QWidget *problemCases;
 };
 
 // The machine-parameters page: reading the board's templates into the lists,
@@ -148,6 +151,8 @@ private:
     bool invalidExportConfirmed(int view);
 
     void createSearch();
+    // What the user sees: the tabs, neither collapsed nor covered.
+    bool showing() const;
     int currentView() const;
     // Typing, Enter and F3 bring the match into sight; an opening or a tab
     // switch only brings the count and the frame up to date.

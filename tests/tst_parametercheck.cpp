@@ -4,9 +4,13 @@
 // Driven through the real window, its real views, line edit and keys.
 
 #include <QLabel>
+#include <QWebEngineView>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QQmlContext>
+#include <QRegularExpression>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -14,6 +18,7 @@
 #include <memory>
 
 #include "dataobject.h"
+#include "mainwindowprobe.h"
 #include "parameterfile.h"
 #include "parameterpagedriver.h"
 #include "testsupport.h"
@@ -93,6 +98,13 @@ private slots:
     void searchFrameFollowsItsRecordOnResize();
     void queryLeftInTheFieldMovesNoPage_data();
     void queryLeftInTheFieldMovesNoPage();
+    void typingAfterEnterStartsFromTheFirstMatch();
+    void matchLandsInSightClearOfTheButtons_data();
+    void matchLandsInSightClearOfTheButtons();
+    void buttonsCoverNoRowAtRest_data();
+    void buttonsCoverNoRowAtRest();
+    void findKeysStayOffOtherPages_data();
+    void findKeysStayOffOtherPages();
     void languageSwitchKeepsEditsOfBothViews();
     void realBoxShowsTheButtonTexts_data();
     void realBoxShowsTheButtonTexts();
@@ -106,6 +118,13 @@ private:
     QQuickItem *searchMark() const;
     // The top of the record's comment row in the scroll area's viewport.
     int viewportY(int record) const;
+    bool startAt(bool english, bool smallest);
+    // In window coordinates.
+    QRect onWindow(QWidget *widget) const;
+    QRect onWindow(QQuickItem *item) const;
+    // The open and restore buttons of the first tab.
+    QList<QRect> buttonsOnWindow() const;
+    QImage grabbed(const QRect &onWindow) const;
 
     std::unique_ptr<RecordingPrompts> prompts;
     std::unique_ptr<MainWindow> window;
@@ -168,6 +187,50 @@ int ParameterCheckTest::viewportY(int record) const
     // In the view, wherever the view shows its page from.
     const int y = qRound(row->mapToScene(QPointF(0, 0)).y());
     return page->view(1)->mapTo(page->scrollArea(1)->viewport(), QPoint(0, y)).y();
+}
+
+// At the window's default size, or at the smallest it can take.
+bool ParameterCheckTest::startAt(bool english, bool smallest)
+{
+    if (!start(english))
+        return false;
+    if (smallest) {
+        QWidget *central = page->probe.ui()->centralWidget;
+        window->resize(window->minimumSizeHint());
+        if (!QTest::qWaitFor([&] { return central->size() == central->minimumSize(); }))
+            return false;
+    }
+    page->showTab(1);
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    // The scroll area takes the view's minimum height on its next layout.
+    return QTest::qWaitFor([&] { return bar->maximum() > 20 * 120; });
+}
+
+QRect ParameterCheckTest::onWindow(QWidget *widget) const
+{
+    return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+}
+
+QRect ParameterCheckTest::onWindow(QQuickItem *item) const
+{
+    const QRect inView = ParameterPageDriver::sceneRect(item).toAlignedRect();
+    return inView.translated(page->view(1)->mapTo(window.get(), QPoint(0, 0)));
+}
+
+QList<QRect> ParameterCheckTest::buttonsOnWindow() const
+{
+    QList<QRect> buttons;
+    for (const char *name : {"openButton_1", "restoreButton_1"})
+        buttons << onWindow(window->findChild<QPushButton *>(name));
+    return buttons;
+}
+
+QImage ParameterCheckTest::grabbed(const QRect &onWindow) const
+{
+    return window->screen()
+            ->grabWindow(window->winId(), onWindow.x(), onWindow.y(), onWindow.width(),
+                         onWindow.height())
+            .toImage();
 }
 
 void ParameterCheckTest::invalidValueIsMarkedAndQuestioned_data()
@@ -515,6 +578,194 @@ void ParameterCheckTest::queryLeftInTheFieldMovesNoPage()
 
     QCOMPARE(bar->value(), then == 0 ? scrolled : 0);
     QCOMPARE(searchCount(), countAfter);
+}
+
+// Each change of the query counts again from the page's first match.
+void ParameterCheckTest::typingAfterEnterStartsFromTheFirstMatch()
+{
+    QVERIFY(start(true));
+    page->showTab(1);
+    QLineEdit *field = searchField();
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(field->hasFocus());
+    typeText(field, "travel");
+    QCOMPARE(searchCount(), QString("1 / 3"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(searchCount(), QString("2 / 3"));
+
+    QTest::keyClick(field, Qt::Key_Backspace);
+
+    QCOMPARE(field->text(), QString("trave"));
+    QCOMPARE(searchCount(), QString("1 / 3"));
+    const QQuickItem *first = page->row(1, "myQmlA", 0);
+    QQuickItem *root = page->view(1)->rootObject();
+    QCOMPARE(searchMark()->y(), first->mapToItem(root, QPointF(0, 0)).y() - 5);
+}
+
+void ParameterCheckTest::matchLandsInSightClearOfTheButtons_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("smallest"); // else the default window size
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("record"); // -1: the sample's record of that command
+    QTest::newRow("Chinese, default size, a comment") << false << false << "填充 12" << 16;
+    QTest::newRow("Chinese, smallest, the last record") << false << true << "M4003" << 34;
+    QTest::newRow("English, default size, the last record") << true << false << "M4003" << 34;
+    QTest::newRow("English, smallest, a comment") << true << true << "filler 5" << 9;
+    QTest::newRow("Chinese, smallest, a command") << false << true << "M4107" << 11;
+    QTest::newRow("sample, Chinese, the page's last record") << false << false << "M4885" << -1;
+    QTest::newRow("sample, English, smallest") << true << true << "M4203" << -1;
+}
+
+// Typed far below the first screenful, the query scrolls its record fully
+// into the viewport, where no button covers its rows, and the record's value
+// is on the window at once, as a repaint would draw it.
+void ParameterCheckTest::matchLandsInSightClearOfTheButtons()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, smallest);
+    QFETCH(QString, query);
+    QFETCH(int, record);
+    if (record < 0) {
+        FixtureTree::clear();
+        FixtureTree::useSample();
+    }
+    QVERIFY(startAt(english, smallest));
+    if (record < 0)
+        record = page->probe.paramTexts1().indexOf(QRegularExpression("^;?" + query + " .*")) / 2;
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(searchField()->hasFocus());
+    QVERIFY(viewportY(record) > page->scrollArea(1)->viewport()->height());
+
+    ShownFrame shown(page->view(1));
+    QVERIFY(shown.shownAfter([&] { typeText(searchField(), query); }));
+
+    QCOMPARE(searchCount(), QString("1 / 1"));
+    const QRect viewport = onWindow(page->scrollArea(1)->viewport());
+    QQuickItem *field = page->row(1, "myQmlB", record);
+    QList<QQuickItem *> rows{page->row(1, "myQmlA", 2 * record),
+                             page->row(1, "myQmlA", 2 * record + 1), field,
+                             page->row(1, "myQmlC", record), searchMark()};
+    for (QQuickItem *row : rows) {
+        QVERIFY(row);
+        const QRect r = onWindow(row);
+        const QString where =
+                QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        QVERIFY2(viewport.contains(r), qPrintable(where));
+        for (const QRect &button : buttonsOnWindow())
+            QVERIFY2(!button.intersects(r), qPrintable(where));
+    }
+
+    // The value, placeholder text without the field's border.
+    const QRect value = onWindow(field->childItems().value(1));
+    const QImage atOnce = grabbed(value);
+    QVERIFY(shown.shownAfter([&] { page->view(1)->quickWindow()->update(); }));
+    const QImage repainted = grabbed(value);
+    QVERIFY(!blank(repainted));
+    QVERIFY(atOnce == repainted);
+}
+
+void ParameterCheckTest::buttonsCoverNoRowAtRest_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("smallest");
+    QTest::newRow("Chinese, default size") << false << false;
+    QTest::newRow("Chinese, smallest") << false << true;
+    QTest::newRow("English, default size") << true << false;
+    QTest::newRow("English, smallest") << true << true;
+}
+
+// Wherever the page rests, the open and restore buttons stand clear of every
+// row in sight, across the whole width a comment may take.
+void ParameterCheckTest::buttonsCoverNoRowAtRest()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, smallest);
+    QVERIFY(startAt(english, smallest));
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    const QRect viewport = onWindow(page->scrollArea(1)->viewport());
+    const int records = page->count(1, "myQmlC");
+    QVERIFY(records > 30);
+    // The page runs on below the records, as tall as the board's template.
+    QCOMPARE(bar->value(), 0);
+    const int lastBottom = onWindow(page->row(1, "myQmlA", 2 * records - 1)).bottom();
+    const int end = qMin(bar->maximum(), lastBottom - viewport.bottom() + 20);
+    for (int value : {0, 37, end / 2, end - 60, end}) {
+        bar->setValue(value);
+        int inSight = 0;
+        for (int k = 0; k < records; ++k) {
+            for (QQuickItem *row : {page->row(1, "myQmlA", 2 * k),
+                                    page->row(1, "myQmlA", 2 * k + 1), page->row(1, "myQmlB", k),
+                                    page->row(1, "myQmlC", k)}) {
+                const QRect item = onWindow(row);
+                const QRect across =
+                        QRect(viewport.left(), item.top(), viewport.width(), item.height())
+                                .intersected(viewport);
+                if (across.isEmpty())
+                    continue;
+                ++inSight;
+                for (const QRect &button : buttonsOnWindow())
+                    QVERIFY2(!button.intersects(across),
+                             qPrintable(QString("scrolled %1: record %2").arg(value).arg(k)));
+            }
+        }
+        QVERIFY(inSight > 0);
+    }
+}
+
+void ParameterCheckTest::findKeysStayOffOtherPages_data()
+{
+    QTest::addColumn<QString>("other"); // the page showing
+    QTest::newRow("start page") << "start";
+    QTest::newRow("introduction") << "introduction";
+    QTest::newRow("introduction of a board chosen again") << "board";
+    QTest::newRow("firmware notes") << "firmware";
+    QTest::newRow("problem cases") << "problems";
+}
+
+// The parameters page was open before with a query in its search field,
+// which stays a visible widget when another page takes the page's place:
+// neither Ctrl+F nor F3 may give it the keys or walk its matches.
+void ParameterCheckTest::findKeysStayOffOtherPages()
+{
+    QFETCH(QString, other);
+    MainWindowProbe &p = page->probe;
+    QVERIFY(page->showWindow());
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    if (other != "start") {
+        QVERIFY(start(true));
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(searchField()->hasFocus());
+        typeText(searchField(), "travel");
+        QCOMPARE(searchCount(), QString("1 / 3"));
+    }
+    const QString query = searchField()->text();
+    const int scrolled = bar->value();
+    QWidget *shown = p.webView();
+    if (other == "introduction") {
+        QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
+    } else if (other == "board") {
+        QVERIFY(page->chooseBoard(2));
+    } else if (other == "firmware") {
+        page->openFirmwareList();
+        page->clickPosition(1);
+        shown = p.ui()->textBrowser_2;
+    } else if (other == "problems") {
+        QTest::mouseClick(page->button("pushButton_13"), Qt::LeftButton);
+        shown = p.ui()->plainTextEdit;
+    }
+    QTRY_VERIFY(!shown->geometry().isEmpty());
+    QWidget *before = QApplication::focusWidget();
+
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    QTest::keyClicks(before ? before : window.get(), "M40");
+
+    QCOMPARE(QApplication::focusWidget(), before);
+    QVERIFY(!searchField()->hasFocus());
+    QCOMPARE(searchField()->text(), query);
+    QCOMPARE(searchCount(), query.isEmpty() ? QString() : QString("1 / 3"));
+    QCOMPARE(bar->value(), scrolled);
 }
 
 void ParameterCheckTest::languageSwitchKeepsEditsOfBothViews()

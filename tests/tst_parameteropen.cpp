@@ -479,8 +479,10 @@ void ParameterOpenTest::buttonsStayBesideTheArrow()
         }
     };
     check("on opening");
+    QTabWidget *tabs = page->probe.ui()->tabWidget;
+    const QSize grown = tabs->size() + QSize(300, 150);
     window->resize(window->width() + 300, window->height() + 150);
-    QTest::qWait(200);
+    QTRY_COMPARE(tabs->size(), grown);
     check("after a resize");
 }
 

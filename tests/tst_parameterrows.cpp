@@ -357,6 +357,7 @@ void ParameterRowsTest::rowLooksAsBefore()
     }
 
     QCOMPARE(now.size(), then.size());
+    QVERIFY(!blank(now) && !blank(then));
     const int difference = smoothedDifference(now, then);
     qInfo("smoothed difference %d of 255", difference);
     QVERIFY2(difference <= tolerance, qPrintable(QString("differs by %1 of 255").arg(difference)));

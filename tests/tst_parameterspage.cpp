@@ -200,8 +200,9 @@ void ParametersPageTest::opensTheBoardsPage()
     QCOMPARE(ui->tabWidget->tabText(1), secondTitle);
 
     QCOMPARE(ui->tabWidget->geometry(), QRect(160, 100, W - 160, H - 100));
-    QCOMPARE(ui->scrollArea_2->geometry(), QRect(0, 0, W - 160, H - 220));
-    QCOMPARE(ui->scrollArea_3->geometry(), QRect(0, 0, W - 160, H - 220));
+    // The views end above the open and restore buttons.
+    QCOMPARE(ui->scrollArea_2->geometry(), QRect(0, 0, W - 160, H - 256));
+    QCOMPARE(ui->scrollArea_3->geometry(), QRect(0, 0, W - 160, H - 256));
     const QRect hint(0, english ? H - 220 : H - 200, W - 220, 65);
     // The arrows' minimum size in the form wins over the 37 × 37 asked for.
     const QRect arrow(QPoint(english ? W - 220 : 200, H - 210),

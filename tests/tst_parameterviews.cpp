@@ -99,6 +99,10 @@ private slots:
     void fieldShowsTheExportedValue_data();
     void fieldShowsTheExportedValue();
     void wheelNotchMovesThreeRecords();
+    void focusComingBackScrollsNothing_data();
+    void focusComingBackScrollsNothing();
+    void boxPressReleasedElsewhere_data();
+    void boxPressReleasedElsewhere();
     void keysScrollThePage_data();
     void keysScrollThePage();
     void scrolledRowsAreWhereTheyShow_data();
@@ -945,8 +949,87 @@ void ParameterViewsTest::wheelNotchMovesThreeRecords()
     page->wheel(1, 1);
 
     QTRY_VERIFY(bar->value() > 0);
-    QVERIFY2(bar->value() >= 3 * 120, qPrintable(QString::number(bar->value())));
+    const qreal pitch = page->sceneRect(page->row(1, "myQmlA", 3)).top()
+                        - page->sceneRect(page->row(1, "myQmlA", 1)).top();
+    QCOMPARE(bar->value(), qRound(3 * pitch));
     QCOMPARE(onScreen(), before - bar->value());
+}
+
+void ParameterViewsTest::focusComingBackScrollsNothing_data()
+{
+    QTest::addColumn<bool>("fromWindow"); // else from the search field
+    QTest::newRow("from the search field") << false;
+    QTest::newRow("from another window") << true;
+}
+
+// The field keeps the view's focus while the user scrolls it out of sight
+// and works elsewhere; the focus coming back leaves the page where the user
+// put it.
+void ParameterViewsTest::focusComingBackScrollsNothing()
+{
+    QFETCH(bool, fromWindow);
+    writeLongTemplates();
+    QVERIFY(openBoardPage());
+    QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 40 * 120);
+    QQuickItem *field = page->row(1, "myQmlB", 0);
+    // Through the view, which takes the window's focus with the click.
+    QTest::mouseClick(page->view(1), Qt::LeftButton, {},
+                      field->mapToScene(QPointF(20, field->height() / 2)).toPoint());
+    QTRY_VERIFY(page->view(1)->hasFocus() && field->hasActiveFocus());
+    bar->setValue(30 * 120);
+
+    QWidget other;
+    if (fromWindow) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!page->view(1)->hasFocus());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    } else {
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        auto *search = window->findChild<QLineEdit *>("parameterSearch");
+        QTRY_VERIFY(search->hasFocus());
+        page->view(1)->setFocus(Qt::OtherFocusReason);
+    }
+
+    QTRY_VERIFY(page->view(1)->hasFocus() && field->hasActiveFocus());
+    QCOMPARE(bar->value(), 30 * 120);
+}
+
+void ParameterViewsTest::boxPressReleasedElsewhere_data()
+{
+    QTest::addColumn<QPoint>("moveBy"); // from the box's centre; release there
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("released on the box") << QPoint(0, 0) << true;
+    QTest::newRow("moved right, released beside the box") << QPoint(40, 0) << false;
+    QTest::newRow("moved down, released on the next record") << QPoint(0, 120) << false;
+    QTest::newRow("moved off the view") << QPoint(0, -2000) << false;
+}
+
+// A press on a box and a release elsewhere is no click: the box, its head
+// and the lists stay as they were.
+void ParameterViewsTest::boxPressReleasedElsewhere()
+{
+    QFETCH(QPoint, moveBy);
+    QFETCH(bool, toggles);
+    QVERIFY(openBoardPage());
+    const ViewState before = state(1);
+    QQuickItem *box = page->row(1, "myQmlC", 1);
+    QVERIFY(box && box->isVisible() && !page->checked(1, 1));
+    QQuickWindow *scene = page->view(1)->quickWindow();
+    const QPoint centre = page->sceneRect(box).center().toPoint();
+
+    QTest::mousePress(scene, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(scene, centre + moveBy / 2);
+    QTest::mouseMove(scene, centre + moveBy);
+    QTest::mouseRelease(scene, Qt::LeftButton, {}, centre + moveBy);
+
+    QCOMPARE(page->checked(1, 1), toggles);
+    QCOMPARE(state(1).edited, toggles);
+    QCOMPARE(state(1).texts == before.texts, !toggles);
+    QVERIFY(state(1).flags == before.flags && state(1).values == before.values);
 }
 
 void ParameterViewsTest::keysScrollThePage_data()
@@ -1178,6 +1261,7 @@ void ParameterViewsTest::viewsLookTheSameBackInSight()
     QVERIFY(drawn(2, [this] { page->showTab(2); }));
     QTest::qWait(200);
     QCOMPARE(shown(2), second);
+    QVERIFY(!blank(first) && !blank(second));
 }
 
 void ParameterViewsTest::boardChoiceStartsAtTheTop_data()

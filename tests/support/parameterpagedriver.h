@@ -13,7 +13,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <QtMath>
 #include <QtTest/qtestspontaneevent.h>
+
+#include <functional>
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -184,6 +187,44 @@ public:
     }
 
     MainWindow &window;
+};
+
+// What a view has put on the window: where its page lay in the view's last
+// frame, and whether the view has painted that frame onto the window since.
+class ShownFrame : public QObject
+{
+public:
+    explicit ShownFrame(QQuickWidget *view)
+        : view(view)
+    {
+        connect(view->quickWindow(), &QQuickWindow::afterRendering, this, [this] {
+            drawnAt = this->view->rootObject()->y();
+            painted = false;
+        }, Qt::DirectConnection);
+        view->installEventFilter(this);
+    }
+
+    // Runs action and waits until the window shows a frame drawn after it,
+    // of the page where it lies now.
+    bool shownAfter(const std::function<void()> &action)
+    {
+        drawnAt = qQNaN();
+        action();
+        return QTest::qWaitFor([this] { return painted && drawnAt == view->rootObject()->y(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+
+private:
+    QQuickWidget *const view;
+    qreal drawnAt = qQNaN();
+    bool painted = false;
 };
 
 // A window whose prompts are recorded, driven through its parameters page.

@@ -131,8 +131,8 @@ inline void addPageData()
     QTest::newRow("parameters page, Chinese: save buttons left")
         << 1200 << 800 << false << 0 << parameters
         << with(collapsed, {{"tabWidget", {160, 100, 1040, 700}},
-                            {"scrollArea_2", {0, 0, 1040, 580}},
-                            {"scrollArea_3", {0, 0, 1040, 580}},
+                            {"scrollArea_2", {0, 0, 1040, 544}},
+                            {"scrollArea_3", {0, 0, 1040, 544}},
                             {"pushButton_10", {200, 590, 37, 37}},
                             {"pushButton_16", {200, 590, 37, 37}},
                             {"textBrowser_6", {0, 600, 980, 65}},
@@ -140,8 +140,8 @@ inline void addPageData()
     QTest::newRow("parameters page, English: save buttons right")
         << 1200 << 800 << true << 0 << parameters
         << with(collapsed, {{"tabWidget", {160, 100, 1040, 700}},
-                            {"scrollArea_2", {0, 0, 1040, 580}},
-                            {"scrollArea_3", {0, 0, 1040, 580}},
+                            {"scrollArea_2", {0, 0, 1040, 544}},
+                            {"scrollArea_3", {0, 0, 1040, 544}},
                             {"pushButton_10", {960, 590, 37, 37}},
                             {"pushButton_16", {960, 590, 37, 37}},
                             {"textBrowser_6", {0, 580, 980, 65}},
@@ -149,8 +149,8 @@ inline void addPageData()
     QTest::newRow("parameters page, English, other size")
         << 1300 << 900 << true << 0 << parameters
         << with(collapsed, {{"tabWidget", {160, 100, 1140, 800}},
-                            {"scrollArea_2", {0, 0, 1140, 680}},
-                            {"scrollArea_3", {0, 0, 1140, 680}},
+                            {"scrollArea_2", {0, 0, 1140, 644}},
+                            {"scrollArea_3", {0, 0, 1140, 644}},
                             {"pushButton_10", {1060, 690, 37, 37}},
                             {"pushButton_16", {1060, 690, 37, 37}},
                             {"textBrowser_6", {0, 680, 1080, 65}},
@@ -158,8 +158,8 @@ inline void addPageData()
     QTest::newRow("parameters page that lost its width in a tiny window comes back")
         << 1200 << 800 << false << 0 << Rects{{"tabWidget", {160, 100, 0, 700}}}
         << with(collapsed, {{"tabWidget", {160, 100, 1040, 700}},
-                            {"scrollArea_2", {0, 0, 1040, 580}},
-                            {"scrollArea_3", {0, 0, 1040, 580}},
+                            {"scrollArea_2", {0, 0, 1040, 544}},
+                            {"scrollArea_3", {0, 0, 1040, 544}},
                             {"pushButton_10", {200, 590, 37, 37}},
                             {"pushButton_16", {200, 590, 37, 37}},
                             {"textBrowser_6", {0, 600, 980, 65}},

@@ -103,6 +103,17 @@ QList<PromptCall> RecordingPrompts::take()
     return taken;
 }
 
+bool blank(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
 void typeText(QWidget *field, const QString &text)
 {
     for (QChar c : text) {

@@ -2,6 +2,7 @@
 #define TESTSUPPORT_H
 
 #include <QApplication>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QStringList>
@@ -88,6 +89,10 @@ void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutM
 // Key presses for what a keyboard types, an input-method commit for the
 // rest (Chinese text reaches a field that way).
 void typeText(QWidget *field, const QString &text);
+
+// One colour only: nothing is drawn there. Two grabs that agree prove
+// nothing when both are blank.
+bool blank(const QImage &image);
 
 // The whole file, or `unreadable` when it cannot be opened.
 QByteArray readFileBytes(const QString &path, const QByteArray &unreadable = QByteArray());
