@@ -347,13 +347,7 @@ void ParametersPage::createImportButtons()
 
 void ParametersPage::openFileFromOutside(const QString &path)
 {
-    openParameterFile(pageShows() ? widgets.tabs->currentIndex() : -1, path);
-}
-
-// A page is hidden by collapsing it, which leaves its widgets visible.
-bool ParametersPage::pageShows() const
-{
-    return !LayoutRules::collapsed(widgets.tabs->geometry());
+    openParameterFile(showing() ? widgets.tabs->currentIndex() : -1, path);
 }
 
 void ParametersPage::placeImportButtons(const QRect &openButton, const QRect &restoreButton)

@@ -135,7 +135,6 @@ private:
     void createImportButtons();
     void keepTemplateState(int view, const ParameterTemplate &read);
     bool restoreConfirmed(int view);
-    bool pageShows() const;
     QString askParameterFile();
     bool openElsewhereConfirmed(const QString &place);
     bool discardViewEditsConfirmed(int view);

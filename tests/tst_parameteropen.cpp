@@ -50,6 +50,7 @@ private slots:
     void fileOfNoTemplateIsRefused();
     void openingOverEditsAsks_data();
     void openingOverEditsAsks();
+    void ctrlOOpensFromAnyPage_data();
     void ctrlOOpensFromAnyPage();
     void ctrlOWithoutBoardChoosesIt();
     void handEditedFileOpensClean();
@@ -616,20 +617,29 @@ void ParameterOpenTest::openingOverEditsAsks()
     QCOMPARE(state(1).valuesModel->mylist.at(0), discard ? own.values.at(0) : QString("333"));
 }
 
+void ParameterOpenTest::ctrlOOpensFromAnyPage_data()
+{
+    QTest::addColumn<QString>("otherPage"); // its side button
+    QTest::newRow("introduction") << "pushButton_4";
+    // Lies over the parameters page without collapsing it.
+    QTest::newRow("problem cases") << "pushButton_13";
+}
+
 // From another page the file shows on its own tab; the board is already the
 // file's, so nothing is asked.
 void ParameterOpenTest::ctrlOOpensFromAnyPage()
 {
+    QFETCH(QString, otherPage);
     QVERIFY(start(true));
-    QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
-    QVERIFY(!pageShows());
+    QTest::mouseClick(page->button(qPrintable(otherPage)), Qt::LeftButton);
+    QWidget *problemCases = page->probe.ui()->plainTextEdit;
     ParameterTemplate delta;
     const QString path = writeExport("delta.gcode", "english/VorLaM/setting/Delta-Kossel.gcode",
                                      &delta, 1);
     prompts->take();
     prompts->fileAnswers = QStringList{path};
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY(pageShows());
+    QTRY_VERIFY(pageShows() && LayoutRules::collapsed(problemCases->geometry()));
     QCOMPARE(page->probe.ui()->tabWidget->currentIndex(), 1);
     QCOMPARE(state(2).valuesModel->mylist, delta.values);
     for (const PromptCall &call : prompts->take())
