@@ -91,6 +91,26 @@ QList<TemplatePlace> templatePlaces(const PageContext &context)
     return places;
 }
 
+// Reads every template and measures how the file fits it; returns the index
+// of the view's own template, or -1.
+int fitTemplates(const QList<TemplatePlace> &places, const QString &fileText, int viewIndex,
+                 const PageContext &context, QList<ParameterTemplate> *templates,
+                 QList<TemplateFit::Fit> *fits)
+{
+    int current = -1;
+    for (const TemplatePlace &place : places) {
+        ParameterTemplate read;
+        TemplateReader::readFile(place.path, &read);
+        *templates << read;
+        *fits << TemplateFit::measure(read, fileText);
+        fits->last().preferred = place.english == context.englishMode;
+        if (viewIndex >= 0 && place.board == context.selectedBoard && place.view == viewIndex
+            && place.english == context.englishMode)
+            current = int(fits->size()) - 1;
+    }
+    return current;
+}
+
 // "VorLa M – Delta-Kossel", and the language when it is not the window's.
 QString placeName(const TemplatePlace &place, bool english)
 {
@@ -577,17 +597,7 @@ void ParametersPage::openParameterFile(int viewIndex, const QString &path)
     const QList<TemplatePlace> places = templatePlaces(context);
     QList<ParameterTemplate> templates;
     QList<TemplateFit::Fit> fits;
-    int current = -1;
-    for (const TemplatePlace &place : places) {
-        ParameterTemplate read;
-        TemplateReader::readFile(place.path, &read);
-        templates << read;
-        fits << TemplateFit::measure(read, file.text);
-        fits.last().preferred = place.english == english;
-        if (viewIndex >= 0 && place.board == context.selectedBoard && place.view == viewIndex
-            && place.english == english)
-            current = int(fits.size()) - 1;
-    }
+    const int current = fitTemplates(places, file.text, viewIndex, context, &templates, &fits);
     const TemplateFit::Choice choice = TemplateFit::choose(fits, current);
     if (choice.verdict == TemplateFit::Verdict::NoParameterLines) {
         const ParameterImport::Result none;
