@@ -14,16 +14,6 @@ namespace {
 
 const QLatin1String separator("; ==================================");
 
-// A parameter line as the board reads it.
-struct FileLine
-{
-    QString text; // as the file has it
-    QString word; // upper case
-    QString rest; // after the word, without a comment after the value
-    bool off = false;
-    bool templateLine = false; // "~", a template's own switch
-};
-
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -65,46 +55,6 @@ bool readParameterLine(const QString &text, FileLine *line)
     return true;
 }
 
-struct FileLines
-{
-    QList<FileLine> parameters;
-    QStringList comments;
-    QStringList ignored;
-    // A template has no separator lines, and switches off with "~" or
-    // writes "&" before its values; an export may hold "&" in a value.
-    bool templateForm = false;
-};
-
-FileLines readLines(const QString &fileText)
-{
-    const QStringList lines = TextCodec::lines(fileText);
-    FileLines result;
-    bool separators = false;
-    int ampersands = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &text = lines.at(i);
-        const QString trimmed = text.trimmed();
-        separators = separators || trimmed == separator;
-        FileLine line;
-        if (readParameterLine(text, &line)) {
-            ampersands += line.templateLine || line.rest.contains(QLatin1Char('&')) ? 1 : 0;
-            const bool lastOfRecord = i + 1 == lines.size() || lines.at(i + 1).trimmed().isEmpty()
-                    || lines.at(i + 1).trimmed() == separator;
-            if (!line.off || line.templateLine || lastOfRecord) {
-                result.parameters.append(line);
-                continue;
-            }
-        }
-        if (trimmed.startsWith(QLatin1Char(';'))) {
-            if (trimmed != separator)
-                result.comments.append(trimmed);
-        } else if (!trimmed.isEmpty()) {
-            result.ignored.append(text);
-        }
-    }
-    result.templateForm = !separators && ampersands > 0 && 2 * ampersands >= result.parameters.size();
-    return result;
-}
 
 // The record's head without its word and blanks, as a line must follow its
 // word with it.
@@ -206,6 +156,37 @@ private:
 
 } // namespace
 
+FileLines readLines(const QString &fileText)
+{
+    const QStringList lines = TextCodec::lines(fileText);
+    FileLines result;
+    bool separators = false;
+    int ampersands = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &text = lines.at(i);
+        const QString trimmed = text.trimmed();
+        separators = separators || trimmed == separator;
+        FileLine line;
+        if (readParameterLine(text, &line)) {
+            ampersands += line.templateLine || line.rest.contains(QLatin1Char('&')) ? 1 : 0;
+            const bool lastOfRecord = i + 1 == lines.size() || lines.at(i + 1).trimmed().isEmpty()
+                    || lines.at(i + 1).trimmed() == separator;
+            if (!line.off || line.templateLine || lastOfRecord) {
+                result.parameters.append(line);
+                continue;
+            }
+        }
+        if (trimmed.startsWith(QLatin1Char(';'))) {
+            if (trimmed != separator)
+                result.comments.append(trimmed);
+        } else if (!trimmed.isEmpty()) {
+            result.ignored.append(text);
+        }
+    }
+    result.templateForm = !separators && ampersands > 0 && 2 * ampersands >= result.parameters.size();
+    return result;
+}
+
 QString commandWord(const QString &line)
 {
     if (line.isEmpty() || line.at(0).toUpper() != QLatin1Char('M'))
@@ -218,8 +199,12 @@ QString commandWord(const QString &line)
 
 Result apply(const ParameterTemplate &fresh, const QString &fileText)
 {
+    return apply(fresh, readLines(fileText));
+}
+
+Result apply(const ParameterTemplate &fresh, const FileLines &file)
+{
     Result result;
-    const FileLines file = readLines(fileText);
     Importer importer(fresh, file.templateForm, &result);
     result.parameterLines = file.parameters.size();
     result.hasParameterLines = !file.parameters.isEmpty();

@@ -46,10 +46,34 @@ struct Result
     bool isTemplate = false;     // the file holds a template's own lines
 };
 
+// The lines of a parameter file as the board reads them, read once so that
+// the file can be put into any number of templates.
+struct FileLine
+{
+    QString text; // as the file has it
+    QString word; // upper case
+    QString rest; // after the word, without a comment after the value
+    bool off = false;
+    bool templateLine = false; // "~", a template's own switch
+};
+
+struct FileLines
+{
+    QList<FileLine> parameters;
+    QStringList comments; // separators left out
+    QStringList ignored;  // neither comments nor parameter lines
+    // A template has no separator lines, and switches off with "~" or
+    // writes "&" before its values; an export may hold "&" in a value.
+    bool templateForm = false;
+};
+
+FileLines readLines(const QString &fileText);
+
 // "M" (or "m") and the digits after it at the start of line, as "M" and the
 // digits; else empty.
 QString commandWord(const QString &line);
 
+Result apply(const ParameterTemplate &fresh, const FileLines &file);
 Result apply(const ParameterTemplate &fresh, const QString &fileText);
 
 // The edited lists of one view carried to other, a fresh template of the same

@@ -91,22 +91,30 @@ QList<TemplatePlace> templatePlaces(const PageContext &context)
     return places;
 }
 
-// Reads every template and measures how the file fits it; returns the index
-// of the view's own template, or -1.
-int fitTemplates(const QList<TemplatePlace> &places, const QString &fileText, int viewIndex,
-                 const PageContext &context, QList<ParameterTemplate> *templates,
-                 QList<TemplateFit::Fit> *fits)
+// The file put into every template of the tree, and how it fits each.
+struct Fitting
 {
+    QList<ParameterTemplate> templates;
+    QList<ParameterImport::Result> results;
+    QList<TemplateFit::Fit> fits;
+};
+
+// Fills fitting; returns the index of the view's own template, or -1.
+int fitTemplates(const QList<TemplatePlace> &places, const QString &fileText, int viewIndex,
+                 const PageContext &context, Fitting *fitting)
+{
+    const ParameterImport::FileLines file = ParameterImport::readLines(fileText);
     int current = -1;
     for (const TemplatePlace &place : places) {
         ParameterTemplate read;
         TemplateReader::readFile(place.path, &read);
-        *templates << read;
-        *fits << TemplateFit::measure(read, fileText);
-        fits->last().preferred = place.english == context.englishMode;
+        fitting->templates << read;
+        fitting->results << ParameterImport::apply(read, file);
+        fitting->fits << TemplateFit::measure(read, fitting->results.last());
+        fitting->fits.last().preferred = place.english == context.englishMode;
         if (viewIndex >= 0 && place.board == context.selectedBoard && place.view == viewIndex
             && place.english == context.englishMode)
-            current = int(fits->size()) - 1;
+            current = int(fitting->fits.size()) - 1;
     }
     return current;
 }
@@ -595,22 +603,20 @@ void ParametersPage::openParameterFile(int viewIndex, const QString &path)
         return;
     }
     const QList<TemplatePlace> places = templatePlaces(context);
-    QList<ParameterTemplate> templates;
-    QList<TemplateFit::Fit> fits;
-    const int current = fitTemplates(places, file.text, viewIndex, context, &templates, &fits);
-    const TemplateFit::Choice choice = TemplateFit::choose(fits, current);
+    Fitting fitting;
+    const int current = fitTemplates(places, file.text, viewIndex, context, &fitting);
+    const TemplateFit::Choice choice = TemplateFit::choose(fitting.fits, current);
     if (choice.verdict == TemplateFit::Verdict::NoParameterLines) {
-        const ParameterImport::Result none;
-        widgets.statusBar->showMessage(ImportSummary::statusLine(none, fileName, english), 10000);
+        const QString nothing = ImportSummary::statusLine({}, fileName, english);
+        widgets.statusBar->showMessage(nothing, 10000);
         Prompts::current()->message(context.window, QMessageBox::Information, openTitle(english),
-                                    ImportSummary::statusLine(none, fileName, english),
-                                    QMessageBox::Ok);
+                                    nothing, QMessageBox::Ok);
         return;
     }
     const TemplatePlace &place = places.at(choice.candidate);
     if (choice.verdict == TemplateFit::Verdict::Refused) {
         Prompts::current()->message(context.window, QMessageBox::Warning, openTitle(english),
-                                    ImportSummary::refusal(fits.at(choice.candidate),
+                                    ImportSummary::refusal(fitting.fits.at(choice.candidate),
                                                            placeName(place, english), fileName,
                                                            english),
                                     QMessageBox::Ok);
@@ -628,7 +634,8 @@ void ParametersPage::openParameterFile(int viewIndex, const QString &path)
     }
     if (views[place.view].unexported && !discardViewEditsConfirmed(place.view))
         return;
-    takeParameterFile(place.view, templates.at(choice.candidate), place.path, file.text, fileName);
+    takeParameterFile(place.view, fitting.templates.at(choice.candidate),
+                      fitting.results.at(choice.candidate), place.path, fileName);
 }
 
 bool ParametersPage::openElsewhereConfirmed(const QString &place)
@@ -658,12 +665,11 @@ bool ParametersPage::discardViewEditsConfirmed(int viewIndex)
 }
 
 void ParametersPage::takeParameterFile(int viewIndex, const ParameterTemplate &fresh,
-                                       const QString &templatePath, const QString &fileText,
-                                       const QString &fileName)
+                                       const ParameterImport::Result &result,
+                                       const QString &templatePath, const QString &fileName)
 {
     ViewState &view = views[viewIndex];
     const bool english = context.englishMode;
-    const ParameterImport::Result result = ParameterImport::apply(fresh, fileText);
     view.texts = result.applied.texts;
     view.values = result.applied.values;
     view.flags = result.applied.flags;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "pagecontext.h"
+#include "parameterimport.h"
 #include "templatereader.h"
 
 class DataObject;
@@ -138,8 +139,9 @@ private:
     QString askParameterFile();
     bool openElsewhereConfirmed(const QString &place);
     bool discardViewEditsConfirmed(int view);
-    void takeParameterFile(int view, const ParameterTemplate &fresh, const QString &templatePath,
-                           const QString &fileText, const QString &fileName);
+    void takeParameterFile(int view, const ParameterTemplate &fresh,
+                           const ParameterImport::Result &result, const QString &templatePath,
+                           const QString &fileName);
 
     QString lastOpenFolder;
     ParametersShower showParameters;

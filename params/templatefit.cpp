@@ -3,7 +3,6 @@
 #include <QSet>
 #include <QStringList>
 
-#include "parameterimport.h"
 #include "textcodec.h"
 
 namespace TemplateFit {
@@ -40,9 +39,8 @@ bool winsOver(const Fit &a, const Fit &b)
 
 } // namespace
 
-Fit measure(const ParameterTemplate &candidate, const QString &fileText)
+Fit measure(const ParameterTemplate &candidate, const ParameterImport::Result &result)
 {
-    const ParameterImport::Result result = ParameterImport::apply(candidate, fileText);
     Fit fit;
     fit.fileLines = result.parameterLines;
     fit.records = candidate.flags.size();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "parameterimport.h"
 #include "templatereader.h"
 
 // Which template a parameter file was made for. A file fits a template by
@@ -23,7 +24,8 @@ struct Fit
     bool preferred = false; // wins a tie: the window's language
 };
 
-Fit measure(const ParameterTemplate &candidate, const QString &fileText);
+// From what putting the file into the candidate did.
+Fit measure(const ParameterTemplate &candidate, const ParameterImport::Result &result);
 
 // True when a's parameter lines fit strictly better than b's.
 bool fitsBetter(const Fit &a, const Fit &b);

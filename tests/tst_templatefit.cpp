@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "parameterfile.h"
+#include "parameterimport.h"
 #include "parametertext.h"
 #include "templatefit.h"
 #include "templatereader.h"
@@ -60,9 +61,10 @@ void TemplateFitTest::initTestCase()
 QList<TemplateFit::Fit> TemplateFitTest::fitsOf(const QString &fileText,
                                                 const QString &language) const
 {
+    const ParameterImport::FileLines file = ParameterImport::readLines(fileText);
     QList<TemplateFit::Fit> fits;
     for (const Sample &sample : samples) {
-        fits << TemplateFit::measure(sample.read, fileText);
+        fits << TemplateFit::measure(sample.read, ParameterImport::apply(sample.read, file));
         fits.last().preferred = sample.language == language;
     }
     return fits;
