@@ -92,14 +92,21 @@ QString saveFolder(const QString &folder, const QStringList &drives)
     return drives.first();
 }
 
-QString ejectReminder(bool english, const QString &savedFile, const QStringList &drives)
+namespace {
+// Empty for no drive.
+QString reminderFor(bool english, const QString &drive)
 {
-    const QString drive = holding(QFileInfo(savedFile).canonicalFilePath(), drives);
     if (drive.isEmpty())
         return QString();
     const QString reminder = english ? QStringLiteral(". Eject %1 before you pull it out.")
                                      : QStringLiteral("。拔出 %1 前请先安全弹出。");
     return reminder.arg(QFileInfo(drive).fileName());
+}
+} // namespace
+
+QString ejectReminder(bool english, const QString &savedFile, const QStringList &drives)
+{
+    return reminderFor(english, holding(QFileInfo(savedFile).canonicalFilePath(), drives));
 }
 
 QString SavedMessage::text(const QString &shownPath) const
@@ -115,7 +122,7 @@ SavedMessage savedMessage(bool english, const QString &savedFile, const QStringL
     const QString shown = drive.isEmpty()
                               ? savedFile
                               : QFileInfo(drive).fileName() + '/' + QDir(drive).relativeFilePath(path);
-    return {english, QDir::toNativeSeparators(shown), ejectReminder(english, savedFile, drives)};
+    return {english, QDir::toNativeSeparators(shown), reminderFor(english, drive)};
 }
 
 } // namespace RemovableDrives
