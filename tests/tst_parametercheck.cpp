@@ -63,19 +63,6 @@ QStringList parameterLines(const QString &file)
     return lines;
 }
 
-// The real message box for a choice; the file dialogs stay answered.
-class RealChoicePrompts : public RecordingPrompts
-{
-public:
-    QMessageBox::StandardButton
-    labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                    const QString &text, const LabelledButtons &buttons,
-                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override
-    {
-        return Prompts::labelledMessage(parent, icon, title, text, buttons, defaultButton);
-    }
-};
-
 } // namespace
 
 class ParameterCheckTest : public QObject

@@ -48,6 +48,7 @@ private slots:
     void fileOfAnotherBoardAsksAboutEdits_data();
     void fileOfAnotherBoardAsksAboutEdits();
     void fileOfNoTemplateIsRefused();
+    void enterOnTheOfferOpensNothing();
     void openingOverEditsAsks_data();
     void openingOverEditsAsks();
     void ctrlOOpensFromAnyPage_data();
@@ -587,6 +588,38 @@ void ParameterOpenTest::fileOfNoTemplateIsRefused()
              qPrintable(calls.last().text));
     QCOMPARE(state(1).valuesModel->mylist, values);
     QVERIFY(!state(1).unexported);
+}
+
+// Enter on the real question keeps the file out: Cancel is its default.
+void ParameterOpenTest::enterOnTheOfferOpensNothing()
+{
+    QVERIFY(start(true));
+    const QStringList secondValues = state(2).valuesModel->mylist;
+    ParameterTemplate delta;
+    const QString path = writeExport("delta.gcode", "english/VorLaM/setting/Delta-Kossel.gcode",
+                                     &delta, 1);
+    QVERIFY(!path.isEmpty());
+    prompts.reset();
+    prompts.reset(new RealChoicePrompts);
+    bool asked = false;
+    bool closedByKey = false;
+    answerNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        asked = box->text().contains("Delta-Kossel");
+        QWidget *focus = box->focusWidget();
+        QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        closedByKey = !box->isVisible();
+        if (!closedByKey)
+            box->reject();
+    });
+    openFile(1, path);
+    QVERIFY(asked);
+    QVERIFY(closedByKey);
+    QCOMPARE(page->probe.ui()->tabWidget->currentIndex(), 0);
+    QCOMPARE(state(2).valuesModel->mylist, secondValues);
+    QVERIFY(!state(2).unexported);
 }
 
 void ParameterOpenTest::openingOverEditsAsks_data()

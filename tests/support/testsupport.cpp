@@ -11,9 +11,11 @@ RecordingPrompts::RecordingPrompts()
     Prompts::install(this);
 }
 
+// A replacement made before this one goes stays installed.
 RecordingPrompts::~RecordingPrompts()
 {
-    Prompts::install(nullptr);
+    if (Prompts::current() == this)
+        Prompts::install(nullptr);
 }
 
 QMessageBox::StandardButton RecordingPrompts::message(QWidget *, QMessageBox::Icon icon,
@@ -63,6 +65,13 @@ QMessageBox::StandardButton RecordingPrompts::labelledMessage(QWidget *, QMessag
     if (choiceAnswer != QMessageBox::NoButton || buttons.isEmpty())
         return choiceAnswer;
     return buttons.first().first;
+}
+
+QMessageBox::StandardButton RealChoicePrompts::labelledMessage(
+        QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+        const LabelledButtons &buttons, QMessageBox::StandardButton defaultButton)
+{
+    return Prompts::labelledMessage(parent, icon, title, text, buttons, defaultButton);
 }
 
 QString RecordingPrompts::openFileName(QWidget *, const QString &caption, const QString &dir,

@@ -82,6 +82,17 @@ private:
     QString answerFile(const PromptCall &call);
 };
 
+// The same, but questions with the caller's button texts are the real
+// message box, for a test to answer by key.
+class RealChoicePrompts : public RecordingPrompts
+{
+public:
+    QMessageBox::StandardButton
+    labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                    const QString &text, const LabelledButtons &buttons,
+                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
+};
+
 // Calls handler with the next modal widget that opens (a real message box or
 // dialog) from inside its event loop, e.g. to read it and click a button.
 void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutMs = 20000);
