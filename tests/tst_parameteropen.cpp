@@ -488,11 +488,17 @@ void ParameterOpenTest::buttonsStayBesideTheArrow()
     check("after a resize");
 }
 
+// A question's two answers, true for the first.
+static void answerRows(const char *column, const char *yes, const char *no)
+{
+    QTest::addColumn<bool>(column);
+    QTest::newRow(yes) << true;
+    QTest::newRow(no) << false;
+}
+
 void ParameterOpenTest::fileOfAnotherTabIsOffered_data()
 {
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("open there") << true;
-    QTest::newRow("cancel") << false;
+    answerRows("accept", "open there", "cancel");
 }
 
 // The other tab's file never mixes into this tab: the user is told where it
@@ -533,9 +539,7 @@ void ParameterOpenTest::fileOfAnotherTabIsOffered()
 
 void ParameterOpenTest::fileOfAnotherBoardAsksAboutEdits_data()
 {
-    QTest::addColumn<bool>("discard");
-    QTest::newRow("discard") << true;
-    QTest::newRow("keep the edits") << false;
+    answerRows("discard", "discard", "keep the edits");
 }
 
 // Going to the file's board is a board choice: unexported edits are asked
@@ -624,9 +628,7 @@ void ParameterOpenTest::enterOnTheOfferOpensNothing()
 
 void ParameterOpenTest::openingOverEditsAsks_data()
 {
-    QTest::addColumn<bool>("discard");
-    QTest::newRow("discard") << true;
-    QTest::newRow("cancel") << false;
+    answerRows("discard", "discard", "cancel");
 }
 
 // Typed 333, opened a file: the question comes first, Cancel its default.
