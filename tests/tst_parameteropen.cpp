@@ -49,6 +49,7 @@ private slots:
     void fileOfAnotherBoardAsksAboutEdits();
     void fileOfNoTemplateIsRefused();
     void enterOnTheOfferOpensNothing();
+    void enterKeepsEditsOverAFile();
     void openingOverEditsAsks_data();
     void openingOverEditsAsks();
     void ctrlOOpensFromAnyPage_data();
@@ -624,6 +625,29 @@ void ParameterOpenTest::enterOnTheOfferOpensNothing()
     QCOMPARE(page->probe.ui()->tabWidget->currentIndex(), 0);
     QCOMPARE(state(2).valuesModel->mylist, secondValues);
     QVERIFY(!state(2).unexported);
+}
+
+// Enter on the real discard question keeps the typed value.
+void ParameterOpenTest::enterKeepsEditsOverAFile()
+{
+    QVERIFY(start(true));
+    ParameterTemplate own;
+    const QString path = writeExport("own.gcode", "english/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
+                                     &own, 0);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(page->type(1, 0, "333"));
+    prompts.reset(); // the real dialogs from here on
+    QString asked;
+    answerNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            asked = box->text();
+        QWidget *focus = modal->focusWidget();
+        QTest::keyClick(focus ? focus : modal, Qt::Key_Return);
+    });
+    window->openParameterFile(path); // as a dropped file, without the open dialog
+    QVERIFY2(asked.contains("were not exported"), qPrintable(asked));
+    QCOMPARE(state(1).valuesModel->mylist.at(0), QString("333"));
+    QVERIFY(state(1).unexported);
 }
 
 void ParameterOpenTest::openingOverEditsAsks_data()
