@@ -1,6 +1,5 @@
 #include "textcodec.h"
 
-#include <QFile>
 #include <QTextCodec>
 
 namespace TextCodec {
@@ -408,15 +407,20 @@ QString joinLines(const QString &text)
 
 bool readFile(const QString &path, DecodedText *out, QString *reason)
 {
-    QFile file(path);
+    FileReading::Failure failure;
+    if (readFile(path, FileReading::Kind::Text, out, &failure))
+        return true;
+    if (reason)
+        *reason = failure.reason(true);
+    return false;
+}
+
+bool readFile(const QString &path, FileReading::Kind kind, DecodedText *out,
+              FileReading::Failure *failure)
+{
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (reason)
-            *reason = file.errorString();
+    if (!FileReading::read(path, kind, &bytes, failure))
         return false;
-    }
     *out = decode(bytes);
     return true;
 }

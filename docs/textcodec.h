@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "filereading.h"
+
 // A text file's content and the encoding it was read in.
 struct DecodedText
 {
@@ -61,8 +63,11 @@ QStringList lines(const QString &text);
 // Every line followed by "\n".
 QString joinLines(const QString &text);
 // False when the file cannot be opened or read; then *reason, if given, holds
-// the system's words for it.
+// the system's words for it. Read as a text file (FileReading::Kind::Text).
 bool readFile(const QString &path, DecodedText *out, QString *reason = nullptr);
+// The same for a file of the given kind, with why it was not read.
+bool readFile(const QString &path, FileReading::Kind kind, DecodedText *out,
+              FileReading::Failure *failure);
 
 } // namespace TextCodec
 

@@ -2,7 +2,6 @@
 
 #include "textcodec.h"
 
-#include <QFile>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -312,17 +311,22 @@ bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes)
     return false;
 }
 
-ReadStatus readFile(const QString &path, ParameterTemplate *out, QString *reason)
+ReadStatus readFile(const QString &path, ParameterTemplate *out, QString *reason,
+                    FileReading::Failure *failure)
 {
     *out = ParameterTemplate();
     if (path.isEmpty())
         return ReadStatus::EmptyPath;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !read(&file, out)) {
+    QByteArray bytes;
+    FileReading::Failure why;
+    if (!FileReading::read(path, FileReading::Kind::Template, &bytes, &why)) {
         if (reason)
-            *reason = file.errorString();
+            *reason = why.reason(true);
+        if (failure)
+            *failure = why;
         return ReadStatus::CannotOpen;
     }
+    *out = parseBytes(bytes);
     return ReadStatus::Read;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "filereading.h"
+
 // A parameter template as three parallel lists. For records k = 0 .. N-1:
 // texts[2k] is the comment block (each comment line followed by "\r\n"),
 // texts[2k+1] the head, values[k] the value, flags[k] "true" for a parameter
@@ -36,8 +38,10 @@ bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes = 1 << 20);
 
 enum class ReadStatus { Read, EmptyPath, CannotOpen };
 // Leaves *out empty unless the file was read; on CannotOpen *reason, if given,
-// holds the system's words for it.
-ReadStatus readFile(const QString &path, ParameterTemplate *out, QString *reason = nullptr);
+// holds the system's words for it, and *failure, if given, why it was not
+// read (a file that is no regular file or above the templates' limit is not).
+ReadStatus readFile(const QString &path, ParameterTemplate *out, QString *reason = nullptr,
+                    FileReading::Failure *failure = nullptr);
 
 } // namespace TemplateReader
 
