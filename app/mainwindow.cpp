@@ -168,7 +168,7 @@ void MainWindow::showStartPage()
 
 void MainWindow::loadPage(const QString &relativePath)
 {
-    webView->setUrl(QUrl::fromLocalFile(dataDir + relativePath));
+    pageContext().showPage(webView, dataDir + relativePath);
 }
 
 // The pages' slots ------------------------------------------------------------

@@ -1,9 +1,11 @@
 #include "pagecontext.h"
 
 #include <QDir>
+#include <QWebEngineView>
 #include <QWidget>
 
 #include "boardcatalogue.h"
+#include "busyread.h"
 #include "layoutrules.h"
 #include "prompts.h"
 #include "textcodec.h"
@@ -55,11 +57,27 @@ void PageContext::warnCannotOpen(const QString &path, const QString &reason) con
 
 QString PageContext::readTextFile(const QString &path) const
 {
-    DecodedText decoded;
-    QString reason;
-    if (!TextCodec::readFile(path, &decoded, &reason)) {
-        warnCannotOpen(path, reason);
-        return QString();
+    QString text;
+    FileReading::Failure failure;
+    {
+        BusyRead busy(path);
+        DecodedText decoded;
+        if (TextCodec::readFile(path, FileReading::Kind::Text, &decoded, &failure))
+            text = TextCodec::joinLines(TextCodec::forDisplay(decoded.text));
     }
-    return TextCodec::joinLines(TextCodec::forDisplay(decoded.text));
+    if (failure.cause != FileReading::Failure::Cause::None)
+        warnCannotOpen(path, failure.reason(englishMode));
+    return text;
+}
+
+void PageContext::showPage(QWebEngineView *view, const QString &path) const
+{
+    FileReading::Failure failure;
+    if (FileReading::check(path, FileReading::Kind::Page, &failure)
+        || failure.cause == FileReading::Failure::Cause::System) {
+        view->setUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    view->setUrl(QUrl(QStringLiteral("about:blank")));
+    warnCannotOpen(path, failure.reason(englishMode));
 }

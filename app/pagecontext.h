@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QWebEngineView;
 class QWidget;
 struct BoardInfo;
 
@@ -39,6 +40,10 @@ struct PageContext
     // A text file of the data tree as the pages show it; empty, after the
     // warning, when it cannot be read.
     QString readTextFile(const QString &path) const;
+    // A page of the data tree in the web view. One that is there but no
+    // regular file, or too big, is refused with the warning and a blank
+    // page; a missing one is left to the view.
+    void showPage(QWebEngineView *view, const QString &path) const;
 };
 
 #endif // PAGECONTEXT_H

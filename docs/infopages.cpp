@@ -124,7 +124,7 @@ void InfoPages::showModulePage(const BoardInfo &board, int choice)
     collapse({widgets.boardPicture});
     // Beside the open panel; the web view covers the notes page wherever it is.
     widgets.webView->setGeometry(context.webPageFrom(340, 107));
-    widgets.webView->setUrl(QUrl::fromLocalFile(context.dataDir + board.modulePage(choice)));
+    context.showPage(widgets.webView, context.dataDir + board.modulePage(choice));
 }
 
 // The user has been asked before an existing file is replaced; the copy

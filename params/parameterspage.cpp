@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "boardcatalogue.h"
+#include "busyread.h"
 #include "dataobject.h"
 #include "exportencoding.h"
 #include "importsummary.h"
@@ -429,9 +430,12 @@ void ParametersPage::placeSearch()
 void ParametersPage::readTemplate(int viewIndex, const QString &path)
 {
     ViewState &view = views[viewIndex];
+    BusyRead busy(path);
     ParameterTemplate read;
-    QString reason;
-    const TemplateReader::ReadStatus status = TemplateReader::readFile(path, &read, &reason);
+    FileReading::Failure failure;
+    const TemplateReader::ReadStatus status =
+        TemplateReader::readFile(path, &read, nullptr, &failure);
+    busy.done();
     view.flags = read.flags;
     view.texts = read.texts;
     view.values = read.values;
@@ -440,7 +444,7 @@ void ParametersPage::readTemplate(int viewIndex, const QString &path)
     keepTemplateState(viewIndex, read);
     matchedRecords[viewIndex] = -1; // fresh lists show their first match
     if (status == TemplateReader::ReadStatus::CannotOpen)
-        context.warnCannotOpen(path, reason);
+        context.warnCannotOpen(path, failure.reason(context.englishMode));
 }
 
 // Both views show the same page, built on the first opening rather than at
@@ -594,17 +598,22 @@ void ParametersPage::openParameterFile(int viewIndex, const QString &path)
 {
     const bool english = context.englishMode;
     const QString fileName = QFileInfo(path).fileName();
+    BusyRead busy(path);
     DecodedText file;
-    QString reason;
-    if (!TextCodec::readFile(path, &file, &reason)) {
+    FileReading::Failure failure;
+    if (!TextCodec::readFile(path, FileReading::Kind::ParameterFile, &file, &failure)) {
+        busy.done();
         Prompts::current()->message(context.window, QMessageBox::Warning, openTitle(english),
-                                    ImportSummary::readFailure(fileName, reason, english),
+                                    ImportSummary::readFailure(fileName,
+                                                               failure.reason(english), english),
                                     QMessageBox::Ok);
         return;
     }
     const QList<TemplatePlace> places = templatePlaces(context);
     Fitting fitting;
     const int current = fitTemplates(places, file.text, viewIndex, context, &fitting);
+    file = DecodedText();
+    busy.done();
     const TemplateFit::Choice choice = TemplateFit::choose(fitting.fits, current);
     if (choice.verdict == TemplateFit::Verdict::NoParameterLines) {
         const QString nothing = ImportSummary::statusLine({}, fileName, english);
