@@ -5,14 +5,25 @@
 
 namespace {
 
-// The heading, then the lines (at most shownLines) and how many there are.
+QString shortened(const QString &line)
+{
+    if (line.size() <= ImportSummary::shownLineLength)
+        return line;
+    int cut = ImportSummary::shownLineLength - 1;
+    if (line.at(cut - 1).isHighSurrogate()) // keeps a character whole
+        --cut;
+    return line.left(cut) + QChar(0x2026);
+}
+
+// The heading, then the lines (at most shownLines, each cut to
+// shownLineLength) and how many there are.
 QString section(const QString &heading, const QStringList &lines, bool english)
 {
     if (lines.isEmpty())
         return QString();
     QString out = QStringLiteral("\n\n") + heading.arg(lines.size());
     for (const QString &line : lines.mid(0, ImportSummary::shownLines))
-        out += QStringLiteral("\n  ") + line;
+        out += QStringLiteral("\n  ") + shortened(line);
     if (lines.size() > ImportSummary::shownLines) {
         const int rest = lines.size() - ImportSummary::shownLines;
         out += english ? QStringLiteral("\n  … and %1 more").arg(rest)

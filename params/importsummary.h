@@ -12,6 +12,9 @@ namespace ImportSummary {
 
 // At most this many lines of each list are shown; a count tells the rest.
 const int shownLines = 20;
+// A listed line longer than this is cut and ends in "…": a message box lays
+// out every character it is given.
+const int shownLineLength = 120;
 
 // problems holds, per record, why the value it now has is not valid (empty
 // when it is).
