@@ -15,6 +15,8 @@ class ImportSummaryTest : public QObject
 private slots:
     void longListsAreCut_data();
     void longListsAreCut();
+    void longLinesAreCut_data();
+    void longLinesAreCut();
     void namesWhatDidNotFit_data();
     void namesWhatDidNotFit();
     void namesInvalidValues();
@@ -61,6 +63,32 @@ void ImportSummaryTest::longListsAreCut()
         QVERIFY2(!text.contains("…"), qPrintable(text));
     else
         QVERIFY2(text.contains(more), qPrintable(text));
+}
+
+void ImportSummaryTest::longLinesAreCut_data()
+{
+    QTest::addColumn<QString>("line");  // a line of the file this template does not have
+    QTest::addColumn<QString>("shown"); // what the summary lists of it
+
+    const QString fits = "M9999 S" + QString(113, 'x');
+    QTest::newRow("120 characters, whole") << fits << fits;
+    QTest::newRow("121 characters, cut") << fits + "y" << fits.left(119) + "…";
+    QTest::newRow("5 MB, cut") << "M9999 S" + QString(5 << 20, 'x') << fits.left(119) + "…";
+    const QString wide = "M9999 S" + QString(111, 'x') + QString::fromUtf8("😀") + "zz";
+    QTest::newRow("a character of two units at the cut stays whole")
+        << wide << wide.left(118) + "…";
+}
+
+// A message box lays out every character it is given: a listed line ends in
+// "…" past 120 characters, so a huge one cannot freeze the window.
+void ImportSummaryTest::longLinesAreCut()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    const QString text = summary({"M100 I7", separator, "M200 S2", separator, line}, true);
+    QVERIFY2(text.contains("\n  " + shown + "\n") || text.endsWith("\n  " + shown),
+             qPrintable(text.left(2000)));
+    QVERIFY(text.size() < 1000);
 }
 
 void ImportSummaryTest::namesWhatDidNotFit_data()
