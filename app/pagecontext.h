@@ -34,8 +34,9 @@ struct PageContext
     // A modal message box through the prompt seam.
     void inform(const QString &title, const QString &text) const;
     void informNoBoard(const QString &chineseText) const;
-    // The reader's warning for a file that cannot be read, with the
-    // system's reason.
+    // The reader's warning for a file that cannot be read, with the reason:
+    // the system's words, or why the file was refused (no regular file,
+    // above its kind's limit).
     void warnCannotOpen(const QString &path, const QString &reason) const;
     // A text file of the data tree as the pages show it; empty, after the
     // warning, when it cannot be read.
