@@ -290,8 +290,7 @@ void WrongFilesTest::fileJustUnderTheLimitOpens()
           smallMs, residentBefore, residentAfter);
     const QList<PromptCall> calls = prompts->take();
     QVERIFY(!calls.isEmpty());
-    QVERIFY2(calls.last().text.startsWith("Values were taken from big.gcode")
-                 || calls.last().text.contains("values were taken from big.gcode"),
+    QVERIFY2(calls.last().text.contains(" values were taken from big.gcode."),
              qPrintable(calls.last().text.left(500)));
     QCOMPARE(page->probe.paramValues1().at(0), QString("123.5"));
     QVERIFY(!busyDuringPrompt.contains(true));
