@@ -35,6 +35,7 @@
 #include "parameterfile.h"
 #include "parametersearch.h"
 #include "prompts.h"
+#include "removabledrives.h"
 #include "safefile.h"
 #include "savedmessage.h"
 #include "stylesheets.h"
@@ -877,6 +878,7 @@ void ParametersPage::exportParameters(int viewIndex)
     }
     if (!invalidExportConfirmed(viewIndex))
         return;
+    const RemovableDrives::OfferedDrives offered;
     const QString path = askExportPath(viewIndex);
     if (path.isEmpty())
         return;
@@ -893,15 +895,20 @@ void ParametersPage::exportParameters(int viewIndex)
     if (bytes.isEmpty())
         return;
 
+    // A drive gone since the dialog, or during the write, is the reason.
     QString error;
-    const QString shownPath = QDir::toNativeSeparators(path);
-    if (!SafeFile::write(path, bytes, &error)) {
+    QString gone = offered.goneMessage(english, path);
+    if (!gone.isEmpty() || !SafeFile::write(path, bytes, &error)) {
+        if (gone.isEmpty())
+            gone = offered.goneMessage(english, path);
         widgets.statusBar->clearMessage();
         const QString text = english ? QStringLiteral("The parameter file %1 was not saved.\n%2")
                                      : QStringLiteral("参数文件 %1 未能保存。\n%2");
-        Prompts::current()->message(context.window, QMessageBox::Warning,
-                                    english ? QStringLiteral("Save") : QStringLiteral("保存"),
-                                    text.arg(shownPath, error), QMessageBox::Ok);
+        Prompts::current()->message(
+            context.window, QMessageBox::Warning,
+            english ? QStringLiteral("Save") : QStringLiteral("保存"),
+            gone.isEmpty() ? text.arg(QDir::toNativeSeparators(path), error) : gone,
+            QMessageBox::Ok);
         return;
     }
     view.unexported = false;
