@@ -432,17 +432,26 @@ void FaultsTest::driveGoneBehindTheDialog_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("englishWindow");
+    QTest::addColumn<QString>("answer"); // the name the dialog returns
+    QTest::addColumn<bool>("afterAnswer"); // else while the dialog is open
     QTest::addColumn<QString>("warning");
-    QTest::newRow("export, Chinese") << "export" << false
-                                     << "驱动器 STICK 已不在，STICK/chosen.bin 未能保存。";
+    QTest::newRow("export, Chinese") << "export" << false << "chosen.gcode" << false
+                                     << "驱动器 STICK 已不在，STICK/chosen.gcode 未能保存。";
+    // The name is completed after the dialog has answered, and replacing the
+    // file of that name is asked.
+    QTest::newRow("export, during the question after the dialog")
+        << "export" << false << "chosen" << true
+        << "驱动器 STICK 已不在，STICK/chosen.gcode 未能保存。";
     QTest::newRow("copy, English")
-        << "copy" << true << "The drive STICK is no longer there, so STICK/chosen.bin was not saved.";
-    QTest::newRow("copy, Chinese") << "copy" << false
-                                   << "驱动器 STICK 已不在，STICK/chosen.bin 未能保存。";
+        << "copy" << true << "chosen.gcode" << false
+        << "The drive STICK is no longer there, so STICK/chosen.gcode was not saved.";
+    QTest::newRow("copy, Chinese") << "copy" << false << "chosen.gcode" << false
+                                   << "驱动器 STICK 已不在，STICK/chosen.gcode 未能保存。";
 }
 
-// The stick is pulled out while the save dialog is open, and its mount
-// point stays behind as an empty folder on the computer's own disk. Nothing
+// The stick is pulled out while the save dialog is open, or just after it
+// answered, and its mount point stays behind as an empty folder on the
+// computer's own disk. Nothing
 // is written there, the warning names the drive and the file in the
 // window's language, and the stick (still reached through a descriptor)
 // keeps its earlier file and nothing else.
@@ -450,6 +459,9 @@ void FaultsTest::driveGoneBehindTheDialog()
 {
     QFETCH(QString, operation);
     QFETCH(bool, englishWindow);
+    QFETCH(QString, answer);
+    QFETCH(bool, afterAnswer);
+    const PromptCall::Kind pulledDuring = afterAnswer ? PromptCall::Message : PromptCall::SaveFile;
     QFETCH(QString, warning);
     english = englishWindow;
     const QString stick = work->filePath("STICK");
@@ -457,31 +469,30 @@ void FaultsTest::driveGoneBehindTheDialog()
     auto drive = std::make_unique<ScratchMount>(stick, "size=1m");
     if (!drive->isMounted())
         QSKIP("needs root to mount a scratch tmpfs");
-    const QString destination = stick + "/chosen.bin";
-    QVERIFY(writeFileBytes(destination, "earlier"));
+    QVERIFY(writeFileBytes(stick + "/chosen.gcode", "earlier"));
     const int onDrive = ::open(QFile::encodeName(stick).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(onDrive >= 0);
     const auto closeDrive = qScopeGuard([onDrive] { ::close(onDrive); });
     RemovableDrives::useDrives(QStringList{stick});
-    prompts->whileOpen = [&drive](const PromptCall &call) {
-        if (call.kind == PromptCall::SaveFile)
+    prompts->whileOpen = [&drive, pulledDuring](const PromptCall &call) {
+        if (call.kind == pulledDuring)
             drive.reset();
     };
     QVERIFY(operation == "export" ? openParameters() : openFirmware());
     prompts->take();
 
-    write(operation, destination);
+    write(operation, stick + "/" + answer);
 
     QVERIFY(!drive);
     const QList<PromptCall> boxes = messages();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().icon, QMessageBox::Warning);
-    QCOMPARE(boxes.first().text, warning);
+    QCOMPARE(boxes.size(), afterAnswer ? 2 : 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.last().text, warning);
     QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
     QCOMPARE(entries(stick), QStringList());
     const QString detached = QString("/proc/self/fd/%1").arg(onDrive);
-    QCOMPARE(entries(detached), QStringList{"chosen.bin"});
-    QCOMPARE(readFileBytes(detached + "/chosen.bin"), QByteArray("earlier"));
+    QCOMPARE(entries(detached), QStringList{"chosen.gcode"});
+    QCOMPARE(readFileBytes(detached + "/chosen.gcode"), QByteArray("earlier"));
 }
 
 // The stick is unmounted lazily while the package is being copied onto
