@@ -185,8 +185,9 @@ QString OfferedDrives::goneMessage(bool english, const QString &destination) con
         return QString();
     const QString name = QFileInfo(drive).fileName();
     const QString file = name + QLatin1Char('/') + QDir(drive).relativeFilePath(path);
-    const QString text = english ? QStringLiteral("The drive %1 is no longer there, so %2 was not saved.")
-                                 : QStringLiteral("驱动器 %1 已不在，%2 未能保存。");
+    const QString text =
+        english ? QStringLiteral("The drive %1 is no longer there, so %2 was not saved.")
+                : QStringLiteral("驱动器 %1 已不在，%2 未能保存。");
     return text.arg(name, QDir::toNativeSeparators(file));
 }
 

@@ -166,7 +166,7 @@ void InfoPages::retrieveFile(int getButton)
 
     // A drive gone since the dialog, or during the copy, is the reason.
     QString error;
-    QString gone = offered.goneMessage(english, destination);
+    const QString gone = offered.goneMessage(english, destination);
     const SafeFile::CopyResult result =
         gone.isEmpty() ? copyWithProgress(window, english, source, destination, &error)
                        : SafeFile::CopyResult::Failed;
@@ -174,15 +174,15 @@ void InfoPages::retrieveFile(int getButton)
     case SafeFile::CopyResult::Copied:
         showSavedMessage(widgets.statusBar, english, destination);
         break;
-    case SafeFile::CopyResult::Failed:
-        if (gone.isEmpty())
-            gone = offered.goneMessage(english, destination);
+    case SafeFile::CopyResult::Failed: {
+        const QString goneNow = gone.isEmpty() ? offered.goneMessage(english, destination) : gone;
         widgets.statusBar->clearMessage();
-        Prompts::current()->message(window, QMessageBox::Warning, english ? "Get file" : "获取文件",
-                                    gone.isEmpty() ? copyFailure(english, source, destination, error)
-                                                   : gone,
-                                    QMessageBox::Ok);
+        Prompts::current()->message(
+            window, QMessageBox::Warning, english ? "Get file" : "获取文件",
+            goneNow.isEmpty() ? copyFailure(english, source, destination, error) : goneNow,
+            QMessageBox::Ok);
         break;
+    }
     case SafeFile::CopyResult::Cancelled:
         break;
     }

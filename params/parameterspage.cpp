@@ -897,17 +897,16 @@ void ParametersPage::exportParameters(int viewIndex)
 
     // A drive gone since the dialog, or during the write, is the reason.
     QString error;
-    QString gone = offered.goneMessage(english, path);
+    const QString gone = offered.goneMessage(english, path);
     if (!gone.isEmpty() || !SafeFile::write(path, bytes, &error)) {
-        if (gone.isEmpty())
-            gone = offered.goneMessage(english, path);
+        const QString goneNow = gone.isEmpty() ? offered.goneMessage(english, path) : gone;
         widgets.statusBar->clearMessage();
         const QString text = english ? QStringLiteral("The parameter file %1 was not saved.\n%2")
                                      : QStringLiteral("参数文件 %1 未能保存。\n%2");
         Prompts::current()->message(
             context.window, QMessageBox::Warning,
             english ? QStringLiteral("Save") : QStringLiteral("保存"),
-            gone.isEmpty() ? text.arg(QDir::toNativeSeparators(path), error) : gone,
+            goneNow.isEmpty() ? text.arg(QDir::toNativeSeparators(path), error) : goneNow,
             QMessageBox::Ok);
         return;
     }

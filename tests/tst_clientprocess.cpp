@@ -651,8 +651,10 @@ void ClientProcessTest::copiesFromTheRunningClient()
         QVERIFY(slow.ok);
         QCOMPARE(startCopy(work->filePath("sources/slow-2")), QString());
         QVERIFY(!progressDialog().isEmpty());
-        QVERIFY(QTest::qWaitFor(
-            [&] { return !leftover().isEmpty() && QFileInfo(outDir + "/" + leftover()).size() > 0; }, 10000));
+        const auto growing = [&] {
+            return !leftover().isEmpty() && QFileInfo(outDir + "/" + leftover()).size() > 0;
+        };
+        QVERIFY(QTest::qWaitFor(growing, 10000));
         client->kill();
         QVERIFY(client->waitForFinished(10000));
         QCOMPARE(entries(outDir), QStringList{leftover()});

@@ -154,7 +154,8 @@ void FaultsTest::init()
         package += char((i * 7919) >> 3);
     for (const QString language : {"chinese/", "english/"}) {
         FixtureTree::write(language + "mainInfo.htm", "<html><title>start</title></html>");
-        FixtureTree::write(language + "VorLaM/presentation/controlInfo.htm", "<html>VorLa M</html>");
+        FixtureTree::write(language + "VorLaM/presentation/controlInfo.htm",
+                           "<html>VorLa M</html>");
         FixtureTree::write(language + "VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", largeTemplate());
         FixtureTree::write(language + "VorLaM/setting/Delta-Kossel.gcode", secondTemplate);
         FixtureTree::write(language + "VorLaM/firmware/info.txt", "notes\n");
@@ -527,7 +528,7 @@ void FaultsTest::driveUnmountedDuringCopy()
     write("copy", destination);
 
     QVERIFY(!drive);
-    QList<PromptCall> boxes = messages();
+    const QList<PromptCall> boxes = messages();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, QString("驱动器 STICK 已不在，STICK/package.bin 未能保存。"));
     QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());

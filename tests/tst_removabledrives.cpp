@@ -253,13 +253,14 @@ void RemovableDrivesTest::driveGoneSinceOffered_data()
     QTest::addColumn<QString>("change"); // after the drives were offered
     QTest::addColumn<QString>("message"); // empty: none
 
+    const QString gone = "The drive STICK is no longer there, so STICK/m.gcode was not saved.";
     QTest::newRow("still there") << true << "STICK/m.gcode" << "none" << QString();
-    QTest::newRow("pulled out") << true << "STICK/m.gcode" << "pulled out"
-                                << "The drive STICK is no longer there, so STICK/m.gcode was not saved.";
-    QTest::newRow("pulled out, a folder on it") << false << "STICK/打印机/m.gcode" << "pulled out"
-                                                << "驱动器 STICK 已不在，STICK/打印机/m.gcode 未能保存。";
-    QTest::newRow("another drive in its place") << true << "STICK/m.gcode" << "another drive"
-                                                << "The drive STICK is no longer there, so STICK/m.gcode was not saved.";
+    QTest::newRow("pulled out") << true << "STICK/m.gcode" << "pulled out" << gone;
+    QTest::newRow("pulled out, a folder on it")
+        << false << "STICK/打印机/m.gcode" << "pulled out"
+        << "驱动器 STICK 已不在，STICK/打印机/m.gcode 未能保存。";
+    QTest::newRow("another drive in its place")
+        << true << "STICK/m.gcode" << "another drive" << gone;
     QTest::newRow("off the drives") << true << "m.gcode" << "pulled out" << QString();
     // Not mounted when offered: a plain folder, written as the user chose.
     QTest::newRow("never mounted") << true << "STICK/m.gcode" << "never mounted" << QString();

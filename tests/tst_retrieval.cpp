@@ -813,7 +813,8 @@ void TestRetrieval::progressFollowsTheCopy()
     // The copy's temporary file, named after the destination.
     const auto partial = [this] {
         const QDir out(work->filePath("out"));
-        return out.filePath(out.entryList({".copy.bin.*.part"}, QDir::Files | QDir::Hidden).value(0));
+        const QDir::Filters files = QDir::Files | QDir::Hidden;
+        return out.filePath(out.entryList({".copy.bin.*.part"}, files).value(0));
     };
 
     // Each round of event processing takes a while, so the copy lasts long
