@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace RemovableDrives {
 
 namespace {
@@ -30,6 +32,36 @@ QString unescaped(const QByteArray &field)
 bool isBelow(const QString &path, const QString &folder)
 {
     return path.startsWith(folder + QLatin1Char('/'));
+}
+
+std::optional<QStringList> handedIn;
+
+QByteArray mountTable()
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    return table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray();
+}
+
+bool deviceOf(const QString &path, quint64 *device)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    *device = status.st_dev;
+    return true;
+}
+
+// Where destination lies: the real place of the file, or of its folder,
+// or, where the folder is gone too, its path as written.
+QString realPath(const QString &destination)
+{
+    const QFileInfo file(destination);
+    const QString real = file.canonicalFilePath();
+    if (!real.isEmpty())
+        return real;
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? QDir::cleanPath(file.absolutePath()) : folder) + QLatin1Char('/')
+           + file.fileName();
 }
 
 } // namespace
@@ -61,10 +93,12 @@ QStringList among(const QStringList &mountPoints)
 
 QStringList mounted()
 {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return QStringList();
-    return among(mountPointsIn(table.readAll()));
+    return handedIn ? *handedIn : among(mountPointsIn(mountTable()));
+}
+
+void useDrives(const std::optional<QStringList> &drives)
+{
+    handedIn = drives;
 }
 
 QString holding(const QString &path, const QStringList &drives)
@@ -123,6 +157,38 @@ SavedMessage savedMessage(bool english, const QString &savedFile, const QStringL
                               ? savedFile
                               : QFileInfo(drive).fileName() + '/' + QDir(drive).relativeFilePath(path);
     return {english, QDir::toNativeSeparators(shown), reminderFor(english, drive)};
+}
+
+OfferedDrives::OfferedDrives(const QStringList &drives)
+{
+    const QStringList mountPoints = mountPointsIn(mountTable());
+    for (const QString &drive : drives) {
+        quint64 device = 0;
+        if (mountPoints.contains(drive) && deviceOf(drive, &device))
+            devices.insert(drive, device);
+    }
+}
+
+QString OfferedDrives::goneMessage(bool english, const QString &destination) const
+{
+    const QString path = realPath(destination);
+    const QString drive = holding(path, devices.keys());
+    if (drive.isEmpty())
+        return QString();
+    const quint64 device = devices.value(drive);
+    quint64 now = 0;
+    quint64 folder = 0;
+    const bool there = mountPointsIn(mountTable()).contains(drive) && deviceOf(drive, &now)
+                       && now == device
+                       && (!deviceOf(QFileInfo(path).path(), &folder) || folder == device);
+    if (there)
+        return QString();
+    const QString name = QFileInfo(drive).fileName();
+    const QString file = name + QLatin1Char('/') + QDir(drive).relativeFilePath(path);
+    const QString text =
+        english ? QStringLiteral("The drive %1 is no longer there, so %2 was not saved.")
+                : QStringLiteral("驱动器 %1 已不在，%2 未能保存。");
+    return text.arg(name, QDir::toNativeSeparators(file));
 }
 
 } // namespace RemovableDrives

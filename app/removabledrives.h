@@ -2,8 +2,11 @@
 #define REMOVABLEDRIVES_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The USB sticks and SD cards the desktop has mounted: the mount points
 // below /media and /run/media, where the system puts the drives it mounts
@@ -18,6 +21,9 @@ QStringList mountPointsIn(const QByteArray &mountInfo);
 QStringList among(const QStringList &mountPoints);
 // The removable drives mounted now.
 QStringList mounted();
+// Tests name the drives mounted() reports, so that the machine's own play
+// no part; std::nullopt gives the mount table's again.
+void useDrives(const std::optional<QStringList> &drives);
 
 // The drive among drives that holds path (absolute, without symbolic
 // links), or an empty string.
@@ -50,6 +56,23 @@ struct SavedMessage
 };
 SavedMessage savedMessage(bool english, const QString &savedFile,
                           const QStringList &drives = mounted());
+
+// The drives a save dialog offered, each with the device mounted there as
+// it opened. A stick pulled out meanwhile leaves its mount point behind as
+// an empty folder on the computer's own disk: a file chosen on a drive is
+// written only while the same device is still mounted there.
+class OfferedDrives
+{
+public:
+    explicit OfferedDrives(const QStringList &drives = mounted());
+    // The message that the drive the dialog offered destination on is gone,
+    // naming the drive and the file; empty while destination lies off the
+    // offered drives or its drive is still there.
+    QString goneMessage(bool english, const QString &destination) const;
+
+private:
+    QHash<QString, quint64> devices; // by mount point
+};
 
 } // namespace RemovableDrives
 

@@ -47,6 +47,14 @@ SafeFile::CopyResult copyWithProgress(QWidget *window, bool english, const QStri
     return SafeFile::copy(source, destination, onChunk, error);
 }
 
+QString copyFailure(bool english, const QString &source, const QString &destination,
+                    const QString &error)
+{
+    const QString text = english ? QStringLiteral("Could not copy %1 to %2.\n%3")
+                                 : QStringLiteral("无法将 %1 复制到 %2。\n%3");
+    return text.arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(destination), error);
+}
+
 // The name with the filter's extension when it has none ("All Files (*.zpf)"
 // gives ".zpf"; "*.*" names none).
 QString withFilterSuffix(const QString &name, const QString &filter)
@@ -150,25 +158,31 @@ void InfoPages::retrieveFile(int getButton)
         "files (*.*)");
     if (source.isEmpty())
         return;
+    const RemovableDrives::OfferedDrives offered;
     const QString destination = chooseDestination(source, button.saveFilter);
     if (destination.isEmpty())
         return;
     lastSaveFolder = QFileInfo(destination).absolutePath();
 
+    // A drive gone since the dialog, or during the copy, is the reason.
     QString error;
-    switch (copyWithProgress(window, english, source, destination, &error)) {
+    const QString gone = offered.goneMessage(english, destination);
+    const SafeFile::CopyResult result =
+        gone.isEmpty() ? copyWithProgress(window, english, source, destination, &error)
+                       : SafeFile::CopyResult::Failed;
+    switch (result) {
     case SafeFile::CopyResult::Copied:
         showSavedMessage(widgets.statusBar, english, destination);
         break;
-    case SafeFile::CopyResult::Failed:
+    case SafeFile::CopyResult::Failed: {
+        const QString goneNow = gone.isEmpty() ? offered.goneMessage(english, destination) : gone;
+        widgets.statusBar->clearMessage();
         Prompts::current()->message(
             window, QMessageBox::Warning, english ? "Get file" : "获取文件",
-            (english ? QStringLiteral("Could not copy %1 to %2.\n%3")
-                     : QStringLiteral("无法将 %1 复制到 %2。\n%3"))
-                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(destination),
-                     error),
+            goneNow.isEmpty() ? copyFailure(english, source, destination, error) : goneNow,
             QMessageBox::Ok);
         break;
+    }
     case SafeFile::CopyResult::Cancelled:
         break;
     }

@@ -36,6 +36,7 @@
 #include "parameterfile.h"
 #include "parametersearch.h"
 #include "prompts.h"
+#include "removabledrives.h"
 #include "safefile.h"
 #include "savedmessage.h"
 #include "stylesheets.h"
@@ -886,6 +887,7 @@ void ParametersPage::exportParameters(int viewIndex)
     }
     if (!invalidExportConfirmed(viewIndex))
         return;
+    const RemovableDrives::OfferedDrives offered;
     const QString path = askExportPath(viewIndex);
     if (path.isEmpty())
         return;
@@ -902,15 +904,19 @@ void ParametersPage::exportParameters(int viewIndex)
     if (bytes.isEmpty())
         return;
 
+    // A drive gone since the dialog, or during the write, is the reason.
     QString error;
-    const QString shownPath = QDir::toNativeSeparators(path);
-    if (!SafeFile::write(path, bytes, &error)) {
+    const QString gone = offered.goneMessage(english, path);
+    if (!gone.isEmpty() || !SafeFile::write(path, bytes, &error)) {
+        const QString goneNow = gone.isEmpty() ? offered.goneMessage(english, path) : gone;
         widgets.statusBar->clearMessage();
         const QString text = english ? QStringLiteral("The parameter file %1 was not saved.\n%2")
                                      : QStringLiteral("参数文件 %1 未能保存。\n%2");
-        Prompts::current()->message(context.window, QMessageBox::Warning,
-                                    english ? QStringLiteral("Save") : QStringLiteral("保存"),
-                                    text.arg(shownPath, error), QMessageBox::Ok);
+        Prompts::current()->message(
+            context.window, QMessageBox::Warning,
+            english ? QStringLiteral("Save") : QStringLiteral("保存"),
+            goneNow.isEmpty() ? text.arg(QDir::toNativeSeparators(path), error) : goneNow,
+            QMessageBox::Ok);
         return;
     }
     view.unexported = false;

@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <csignal>
 #include <memory>
 
 #include "exportoracle.h"
@@ -468,8 +467,6 @@ void ClientProcessTest::initTestCase()
     if (QStandardPaths::findExecutable("xdotool").isEmpty()
         || QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("needs xdotool and Xvfb");
-    // The slow source's writer outlives a copy that was cancelled.
-    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool ClientProcessTest::install()
@@ -610,7 +607,10 @@ void ClientProcessTest::copiesFromTheRunningClient()
     QVERIFY2(install(), "the program, its data tree or its display could not be set up");
     QVERIFY(QDir().mkpath(work->filePath("sources")));
     const QString destination = outDir + "/copy.bin";
-    const QString leftover = outDir + "/.copy.bin.part";
+    // The temporary file of a copy, named after the destination.
+    const auto leftover = [&] {
+        return QDir(outDir).entryList({".copy.bin.*.part"}, QDir::Files | QDir::Hidden).value(0);
+    };
 
     QVERIFY(startClient());
     std::unique_ptr<ClientWindow> window(new ClientWindow(*display, client->processId()));
@@ -651,10 +651,13 @@ void ClientProcessTest::copiesFromTheRunningClient()
         QVERIFY(slow.ok);
         QCOMPARE(startCopy(work->filePath("sources/slow-2")), QString());
         QVERIFY(!progressDialog().isEmpty());
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(leftover).size() > 0; }, 10000));
+        const auto growing = [&] {
+            return !leftover().isEmpty() && QFileInfo(outDir + "/" + leftover()).size() > 0;
+        };
+        QVERIFY(QTest::qWaitFor(growing, 10000));
         client->kill();
         QVERIFY(client->waitForFinished(10000));
-        QCOMPARE(entries(outDir), QStringList{".copy.bin.part"});
+        QCOMPARE(entries(outDir), QStringList{leftover()});
     }
 
     QVERIFY(startClient());

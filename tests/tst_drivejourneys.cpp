@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSizeGrip>
@@ -97,11 +98,12 @@ QString canonical(const QString &path)
 // Answers the next file dialog as a user does: reads it, puts name into its
 // name field (an empty name keeps the proposed one) and clicks Save or Open.
 // A dialog that does not take the answer is cancelled so the test goes on.
-// then runs once the dialog has closed.
+// beforeAccept runs just before the click, then once the dialog has closed.
 void answerFileDialog(DialogSeen *seen, const QString &name = QString(),
-                      const std::function<void()> &then = {})
+                      const std::function<void()> &then = {},
+                      const std::function<void()> &beforeAccept = {})
 {
-    answerNextModal([seen, name, then](QWidget *modal) {
+    answerNextModal([seen, name, then, beforeAccept](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog) {
             seen->problem = "not a file dialog but " + QString(modal->metaObject()->className());
@@ -125,6 +127,8 @@ void answerFileDialog(DialogSeen *seen, const QString &name = QString(),
         seen->name = field->text();
         if (!name.isEmpty())
             field->setText(name);
+        if (beforeAccept)
+            beforeAccept();
         if (!QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000))
             seen->problem = "the button stays disabled";
         else
@@ -192,6 +196,7 @@ private slots:
     void exportStartsOnTheDrive_data();
     void exportStartsOnTheDrive();
     void packageDialogsListTheDrive();
+    void drivePulledOutWhileTheDialogIsOpen();
 
 private:
     QString tree(const QString &relative) const
@@ -354,6 +359,36 @@ void DriveJourneysTest::packageDialogsListTheDrive()
         return;
     QCOMPARE(statusText(), QString("已保存到 VORLA-TEST/firmware.bin。拔出 VORLA-TEST 前请先安全弹出。"));
     QVERIFY2(showsWholeMessage(statusBar()), qPrintable(statusText()));
+}
+
+// The stick goes while the real save dialog shows it, and the user clicks
+// Save on the name it proposed: the warning names the drive and the file,
+// and nothing lands in the folder the drive leaves behind.
+void DriveJourneysTest::drivePulledOutWhileTheDialogIsOpen()
+{
+    english = false;
+    QVERIFY(start(2));
+    page->openPage();
+    const QString proposed = "机器完整参数-XYZ及HBOT及Ultimaker及CoreXY";
+
+    DialogSeen onDrive;
+    QString warning;
+    const auto readWarning = [&warning] {
+        answerNextModal([&warning](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            warning = box ? box->text() : "not a message box";
+            modal->close();
+        });
+    };
+    answerFileDialog(&onDrive, QString(), readWarning, [this] { drive->pullOut(); });
+    page->clickArrow(1);
+
+    QVERIFY2(onDrive.came && onDrive.problem.isEmpty(), qPrintable(onDrive.problem));
+    QCOMPARE(onDrive.directory, drive->path);
+    QCOMPARE(warning, "驱动器 VORLA-TEST 已不在，VORLA-TEST/" + proposed + ".gcode 未能保存。");
+    QCOMPARE(QDir(drive->path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(statusText().isEmpty());
 }
 
 VORLA_TEST_MAIN(DriveJourneysTest)

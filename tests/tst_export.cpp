@@ -608,10 +608,10 @@ void ExportTest::failureClearsTheSavedMessage()
 void ExportTest::failureLeavesEarlierFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason"); // empty: the toolkit gives none
+    QTest::addColumn<QString>("reason");
     QTest::newRow("folder is a regular file") << "parent file" << "Not a directory";
-    QTest::newRow("no room for the temporary name") << "long name" << "";
-    QTest::newRow("read-only folder") << "read-only" << "is not writable";
+    QTest::newRow("no room for the temporary name") << "long name" << "File name too long";
+    QTest::newRow("read-only folder") << "read-only" << "Read-only file system";
     QTest::newRow("disk full") << "full" << "No space left on device";
 }
 

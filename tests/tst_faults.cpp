@@ -19,11 +19,13 @@
 #include <QTimer>
 #include <QWebEngineView>
 
-#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 #include "exportoracle.h"
 #include "parameterpagedriver.h"
+#include "removabledrives.h"
 #include "scratchmount.h"
 #include "slowsource.h"
 #include "testsupport.h"
@@ -102,6 +104,9 @@ private slots:
     void linkedDestination();
     void copyOntoItsOwnSource();
     void cancelledCopyKeepsEarlierFile();
+    void driveGoneBehindTheDialog_data();
+    void driveGoneBehindTheDialog();
+    void driveUnmountedDuringCopy();
     void missingData_data();
     void missingData();
     void unusualTemplate_data();
@@ -118,7 +123,8 @@ private:
     void click(const char *name) { QTest::mouseClick(page->button(name), Qt::LeftButton); }
     QString packagePath() const
     {
-        return FixtureTree::root() + "/vorla/chinese/VorLaM/firmware/3.5/package.bin";
+        return FixtureTree::root() + "/vorla/" + (english ? "english" : "chinese")
+               + "/VorLaM/firmware/3.5/package.bin";
     }
     QList<PromptCall> messages();
 
@@ -127,12 +133,12 @@ private:
     std::unique_ptr<ParameterPageDriver> page;
     std::unique_ptr<QTemporaryDir> work;
     QByteArray package;
+    bool english = false; // the window's language
 };
 
 void FaultsTest::initTestCase()
 {
     previousHandler = qInstallMessageHandler(dropClientTrace);
-    ::signal(SIGPIPE, SIG_IGN); // the slow source's writer outlives a cancelled copy
 }
 
 void FaultsTest::cleanupTestCase()
@@ -143,15 +149,19 @@ void FaultsTest::cleanupTestCase()
 void FaultsTest::init()
 {
     FixtureTree::clear();
-    FixtureTree::write("chinese/mainInfo.htm", "<html><title>start</title></html>");
-    FixtureTree::write("chinese/VorLaM/presentation/controlInfo.htm", "<html>VorLa M</html>");
-    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", largeTemplate());
-    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", secondTemplate);
-    FixtureTree::write("chinese/VorLaM/firmware/info.txt", "notes\n");
     package.clear();
     for (int i = 0; i < 200 * 1024; ++i)
         package += char((i * 7919) >> 3);
-    FixtureTree::write("chinese/VorLaM/firmware/3.5/package.bin", package);
+    for (const QString language : {"chinese/", "english/"}) {
+        FixtureTree::write(language + "mainInfo.htm", "<html><title>start</title></html>");
+        FixtureTree::write(language + "VorLaM/presentation/controlInfo.htm",
+                           "<html>VorLa M</html>");
+        FixtureTree::write(language + "VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", largeTemplate());
+        FixtureTree::write(language + "VorLaM/setting/Delta-Kossel.gcode", secondTemplate);
+        FixtureTree::write(language + "VorLaM/firmware/info.txt", "notes\n");
+        FixtureTree::write(language + "VorLaM/firmware/3.5/package.bin", package);
+    }
+    english = false;
     prompts.reset(new RecordingPrompts);
     work.reset(new QTemporaryDir);
     QVERIFY(work->isValid());
@@ -159,6 +169,7 @@ void FaultsTest::init()
 
 void FaultsTest::cleanup()
 {
+    RemovableDrives::useDrives(std::nullopt);
     page.reset();
     window.reset();
     prompts.reset();
@@ -174,7 +185,7 @@ void FaultsTest::startWindow()
 bool FaultsTest::openParameters()
 {
     startWindow();
-    if (!page->showWindow() || !page->chooseBoard(2))
+    if (!page->showWindow() || (english && !page->chooseLanguage(true)) || !page->chooseBoard(2))
         return false;
     page->openPage();
     return page->view(1)->status() == QQuickWidget::Ready;
@@ -183,7 +194,7 @@ bool FaultsTest::openParameters()
 bool FaultsTest::openFirmware()
 {
     startWindow();
-    if (!page->showWindow() || !page->chooseBoard(2))
+    if (!page->showWindow() || (english && !page->chooseLanguage(true)) || !page->chooseBoard(2))
         return false;
     click("pushButton_6");
     QTest::mouseClick(page->position(2), Qt::LeftButton);
@@ -226,7 +237,7 @@ void FaultsTest::failedWriteKeepsEarlierFile_data()
     for (const char *operation : {"export", "copy"}) {
         QTest::addRow("%s to a read-only folder", operation)
             << operation << "read-only"
-            << (geteuid() == 0 ? "Read-only file system|is not writable" : "Permission denied");
+            << (geteuid() == 0 ? "Read-only file system" : "Permission denied");
         QTest::addRow("%s filling the disk half-way", operation)
             << operation << "full" << "No space left on device";
         // Smaller than a file's write buffer, larger than the space left.
@@ -388,7 +399,8 @@ void FaultsTest::cancelledCopyKeepsEarlierFile()
 {
     const QString source = work->filePath("slow-package");
     SlowSource slow(source);
-    QVERIFY(slow.ok);
+    if (!slow.ok)
+        QSKIP("holding up reads needs root");
     const QString folder = work->filePath("out");
     QVERIFY(QDir().mkpath(folder));
     const QString destination = folder + "/package.bin";
@@ -415,6 +427,125 @@ void FaultsTest::cancelledCopyKeepsEarlierFile()
     QVERIFY(messages().isEmpty());
     QCOMPARE(readFileBytes(destination), QByteArray("earlier package"));
     QCOMPARE(entries(folder), QStringList{"package.bin"});
+}
+
+void FaultsTest::driveGoneBehindTheDialog_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("englishWindow");
+    QTest::addColumn<QString>("answer"); // the name the dialog returns
+    QTest::addColumn<bool>("afterAnswer"); // else while the dialog is open
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("export, Chinese") << "export" << false << "chosen.gcode" << false
+                                     << "驱动器 STICK 已不在，STICK/chosen.gcode 未能保存。";
+    // The name is completed after the dialog has answered, and replacing the
+    // file of that name is asked.
+    QTest::newRow("export, during the question after the dialog")
+        << "export" << false << "chosen" << true
+        << "驱动器 STICK 已不在，STICK/chosen.gcode 未能保存。";
+    QTest::newRow("copy, English")
+        << "copy" << true << "chosen.gcode" << false
+        << "The drive STICK is no longer there, so STICK/chosen.gcode was not saved.";
+    QTest::newRow("copy, Chinese") << "copy" << false << "chosen.gcode" << false
+                                   << "驱动器 STICK 已不在，STICK/chosen.gcode 未能保存。";
+}
+
+// The stick is pulled out while the save dialog is open, or just after it
+// answered, and its mount point stays behind as an empty folder on the
+// computer's own disk. Nothing
+// is written there, the warning names the drive and the file in the
+// window's language, and the stick (still reached through a descriptor)
+// keeps its earlier file and nothing else.
+void FaultsTest::driveGoneBehindTheDialog()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, englishWindow);
+    QFETCH(QString, answer);
+    QFETCH(bool, afterAnswer);
+    const PromptCall::Kind pulledDuring = afterAnswer ? PromptCall::Message : PromptCall::SaveFile;
+    QFETCH(QString, warning);
+    english = englishWindow;
+    const QString stick = work->filePath("STICK");
+    QVERIFY(QDir().mkpath(stick));
+    auto drive = std::make_unique<ScratchMount>(stick, "size=1m");
+    if (!drive->isMounted())
+        QSKIP("needs root to mount a scratch tmpfs");
+    QVERIFY(writeFileBytes(stick + "/chosen.gcode", "earlier"));
+    const int onDrive = ::open(QFile::encodeName(stick).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(onDrive >= 0);
+    const auto closeDrive = qScopeGuard([onDrive] { ::close(onDrive); });
+    RemovableDrives::useDrives(QStringList{stick});
+    prompts->whileOpen = [&drive, pulledDuring](const PromptCall &call) {
+        if (call.kind == pulledDuring)
+            drive.reset();
+    };
+    QVERIFY(operation == "export" ? openParameters() : openFirmware());
+    prompts->take();
+
+    write(operation, stick + "/" + answer);
+
+    QVERIFY(!drive);
+    const QList<PromptCall> boxes = messages();
+    QCOMPARE(boxes.size(), afterAnswer ? 2 : 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.last().text, warning);
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
+    QCOMPARE(entries(stick), QStringList());
+    const QString detached = QString("/proc/self/fd/%1").arg(onDrive);
+    QCOMPARE(entries(detached), QStringList{"chosen.gcode"});
+    QCOMPARE(readFileBytes(detached + "/chosen.gcode"), QByteArray("earlier"));
+}
+
+// The stick is unmounted lazily while the package is being copied onto
+// it. The copy fails with the warning that the drive is gone, the drive
+// keeps its earlier file and no temporary one, nothing is left in the mount
+// point, and with a stick mounted there again the next copy goes onto it.
+void FaultsTest::driveUnmountedDuringCopy()
+{
+    const QString stick = work->filePath("STICK");
+    QVERIFY(QDir().mkpath(stick));
+    auto drive = std::make_unique<ScratchMount>(stick, "size=1m");
+    if (!drive->isMounted())
+        QSKIP("needs root to mount a scratch tmpfs");
+    const QString destination = stick + "/package.bin";
+    QVERIFY(writeFileBytes(destination, "earlier"));
+    const int onDrive = ::open(QFile::encodeName(stick).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(onDrive >= 0);
+    const auto closeDrive = qScopeGuard([onDrive] { ::close(onDrive); });
+    RemovableDrives::useDrives(QStringList{stick});
+    QVERIFY(openFirmware());
+    prompts->take();
+
+    // Events are handled between the copy's chunks.
+    QTimer unmount;
+    connect(&unmount, &QTimer::timeout, [&] {
+        if (entries(stick).filter(QRegularExpression("^\\.package\\.bin\\..*\\.part$")).isEmpty())
+            return;
+        drive.reset();
+        unmount.stop();
+    });
+    unmount.start(0);
+    write("copy", destination);
+
+    QVERIFY(!drive);
+    const QList<PromptCall> boxes = messages();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, QString("驱动器 STICK 已不在，STICK/package.bin 未能保存。"));
+    QVERIFY(page->probe.ui()->statusBar->currentMessage().isEmpty());
+    QCOMPARE(entries(stick), QStringList());
+    const QString detached = QString("/proc/self/fd/%1").arg(onDrive);
+    QCOMPARE(entries(detached), QStringList{"package.bin"});
+    QCOMPARE(readFileBytes(detached + "/package.bin"), QByteArray("earlier"));
+
+    ScratchMount again(stick, "size=1m");
+    QVERIFY(again.isMounted());
+    write("copy", destination);
+
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(readFileBytes(destination), package);
+    QCOMPARE(entries(stick), QStringList{"package.bin"});
+    QCOMPARE(page->probe.ui()->statusBar->currentMessage(),
+             QString("已保存到 STICK/package.bin。拔出 STICK 前请先安全弹出。"));
 }
 
 void FaultsTest::missingData_data()

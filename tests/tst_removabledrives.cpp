@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 #include "removabledrives.h"
+#include "scratchmount.h"
 
 class RemovableDrivesTest : public QObject
 {
@@ -30,6 +32,8 @@ private slots:
     void ejectReminder();
     void savedMessage_data();
     void savedMessage();
+    void driveGoneSinceOffered_data();
+    void driveGoneSinceOffered();
 
 private:
     // A scratch folder standing in for the system: its "USB DISK" is the
@@ -240,6 +244,65 @@ void RemovableDrivesTest::savedMessage()
     const RemovableDrives::SavedMessage saved =
         RemovableDrives::savedMessage(english, scratch.filePath(file), {drive});
     QCOMPARE(saved.text(saved.path), message.arg(QDir::toNativeSeparators(scratch.path())));
+}
+
+void RemovableDrivesTest::driveGoneSinceOffered_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("file"); // below the scratch folder
+    QTest::addColumn<QString>("change"); // after the drives were offered
+    QTest::addColumn<QString>("message"); // empty: none
+
+    const QString gone = "The drive STICK is no longer there, so STICK/m.gcode was not saved.";
+    QTest::newRow("still there") << true << "STICK/m.gcode" << "none" << QString();
+    QTest::newRow("pulled out") << true << "STICK/m.gcode" << "pulled out" << gone;
+    QTest::newRow("pulled out, a folder on it")
+        << false << "STICK/打印机/m.gcode" << "pulled out"
+        << "驱动器 STICK 已不在，STICK/打印机/m.gcode 未能保存。";
+    QTest::newRow("another drive in its place")
+        << true << "STICK/m.gcode" << "another drive" << gone;
+    QTest::newRow("off the drives") << true << "m.gcode" << "pulled out" << QString();
+    // Not mounted when offered: a plain folder, written as the user chose.
+    QTest::newRow("never mounted") << true << "STICK/m.gcode" << "never mounted" << QString();
+}
+
+// A small file system of the test's own stands for the stick, mounted in a
+// scratch folder and offered as the only drive.
+void RemovableDrivesTest::driveGoneSinceOffered()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, file);
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    QTemporaryDir scratch;
+    const QString stick = QDir(scratch.path()).canonicalPath() + "/STICK";
+    QVERIFY(QDir().mkpath(stick));
+    std::unique_ptr<ScratchMount> drive;
+    if (change != "never mounted") {
+        drive.reset(new ScratchMount(stick, "size=1m"));
+        if (!drive->isMounted())
+            QSKIP("needs root to mount a scratch tmpfs");
+        QVERIFY(QDir().mkpath(stick + "/打印机"));
+    }
+
+    const RemovableDrives::OfferedDrives offered({stick});
+    // Mounted elsewhere first, so that it does not get the device number the
+    // stick leaves free, then put in the stick's place.
+    const QString otherFolder = scratch.filePath("OTHER");
+    QVERIFY(QDir().mkpath(otherFolder));
+    std::unique_ptr<ScratchMount> other;
+    std::unique_ptr<BindMount> inPlace;
+    if (change == "another drive") {
+        other.reset(new ScratchMount(otherFolder, "size=1m"));
+        QVERIFY(other->isMounted());
+    }
+    if (change != "none")
+        drive.reset();
+    if (other) {
+        inPlace.reset(new BindMount(otherFolder, stick));
+        QVERIFY(inPlace->isMounted());
+    }
+    QCOMPARE(offered.goneMessage(english, scratch.filePath(file)), message);
 }
 
 QTEST_APPLESS_MAIN(RemovableDrivesTest)

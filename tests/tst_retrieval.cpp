@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <csignal>
 #include <unistd.h>
 
 #include "mainwindow.h"
@@ -236,8 +235,6 @@ private:
 
 void TestRetrieval::initTestCase()
 {
-    // The slow source's writer must not die with the reader.
-    std::signal(SIGPIPE, SIG_IGN);
     FixtureTree::clear();
     const QStringList packages = {
         "VorLaM/firmware/3.5/firmware.bin",      "VorLaR/firmware/5.0/firmware.bin",
@@ -394,7 +391,7 @@ void TestRetrieval::failedCopy_data()
     QTest::newRow("source gone behind the dialog") << "source gone" << "No such file or directory";
     QTest::newRow("destination folder is a regular file") << "folder is a file" << "Not a directory";
     QTest::newRow("read-only medium, new file") << "read-only" << "";
-    QTest::newRow("read-only medium, old file") << "read-only, old file" << "is not writable";
+    QTest::newRow("read-only medium, old file") << "read-only, old file" << "";
     QTest::newRow("no space left") << "no space" << "No space left on device";
 }
 
@@ -439,8 +436,7 @@ void TestRetrieval::failedCopy()
                 writeFile(destination, old);
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
-        if (!hasOld)
-            reason = ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
+        reason = ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
     } else if (failure == "no space") {
         if (::geteuid() != 0)
             QSKIP("needs root to mount a small file system");
@@ -536,9 +532,10 @@ void TestRetrieval::cancelledLargeCopy()
 void TestRetrieval::slowCopyShowsACancellableDialog()
 {
     openFirmwarePage();
-    const QString source = work->filePath("slow.fifo");
+    const QString source = work->filePath("slow.bin");
     SlowSource slow(source);
-    QVERIFY(slow.ok);
+    if (!slow.ok)
+        QSKIP("holding up reads needs root");
     QVERIFY(QDir().mkpath(work->filePath("out")));
     const QString destination = work->filePath("out/copy.bin");
 
@@ -722,9 +719,10 @@ void TestRetrieval::inputWaitsWhileTheCopyRuns()
         || QStandardPaths::findExecutable("xdotool").isEmpty())
         QSKIP("needs an X display and xdotool");
     openFirmwarePage();
-    const QString source = work->filePath("slow.fifo");
+    const QString source = work->filePath("slow.bin");
     SlowSource slow(source);
-    QVERIFY(slow.ok);
+    if (!slow.ok)
+        QSKIP("holding up reads needs root");
     QVERIFY(QDir().mkpath(work->filePath("out")));
     const QString destination = work->filePath("out/copy.bin");
     // Opens the problem cases, whose missing text would bring up a box.
@@ -764,9 +762,10 @@ void TestRetrieval::inputWaitsWhileTheCopyRuns()
 void TestRetrieval::progressDialogShowsAfterHalfASecond()
 {
     openFirmwarePage();
-    const QString source = work->filePath("slow.fifo");
+    const QString source = work->filePath("slow.bin");
     SlowSource slow(source);
-    QVERIFY(slow.ok);
+    if (!slow.ok)
+        QSKIP("holding up reads needs root");
     QVERIFY(QDir().mkpath(work->filePath("out")));
     const int delayMs = 500;
 
@@ -811,7 +810,12 @@ void TestRetrieval::progressFollowsTheCopy()
     writeFile(source, QByteArray(total, 'L'));
     QVERIFY(QDir().mkpath(work->filePath("out")));
     const QString destination = work->filePath("out/copy.bin");
-    const QString partial = work->filePath("out/.copy.bin.part");
+    // The copy's temporary file, named after the destination.
+    const auto partial = [this] {
+        const QDir out(work->filePath("out"));
+        const QDir::Filters files = QDir::Files | QDir::Hidden;
+        return out.filePath(out.entryList({".copy.bin.*.part"}, files).value(0));
+    };
 
     // Each round of event processing takes a while, so the copy lasts long
     // enough for the dialog to show.
@@ -822,7 +826,7 @@ void TestRetrieval::progressFollowsTheCopy()
         QThread::msleep(10);
         if (!dialog->isVisible())
             return false;
-        const int written = int(QFileInfo(partial).size() * 1000 / total);
+        const int written = int(QFileInfo(partial()).size() * 1000 / total);
         if (dialog->value() != written)
             mismatches << QString("%1 for %2").arg(dialog->value()).arg(written);
         values << dialog->value();

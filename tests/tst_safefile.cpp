@@ -2,12 +2,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QScopeGuard>
+
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <csignal>
 #include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +30,12 @@
 static QStringList entries(const QTemporaryDir &dir)
 {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+}
+
+static QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
 }
 
 static QByteArray fileContent(const QString &path)
@@ -77,6 +90,12 @@ private slots:
     void leftoverOfAKilledCopyIsRemoved();
     void readOnlyFolderHoldingAWritableFile_data();
     void readOnlyFolderHoldingAWritableFile();
+    void twoWritersToOneDestination_data();
+    void twoWritersToOneDestination();
+    void sourceFailingWhileRead();
+    void sourceThatIsNoRegularFile_data();
+    void sourceThatIsNoRegularFile();
+    void folderUnmountedLazilyDuringCopy();
 };
 
 void SafeFileTest::writeCreatesAndReplaces()
@@ -152,24 +171,24 @@ void SafeFileTest::writeUnderAFileFails()
     createFile(dir.filePath("plain"), "x");
     QString error;
     QVERIFY(!SafeFile::write(dir.filePath("plain/params.gcode"), "data", &error));
-    QVERIFY2(error.contains("plain/params.gcode") && error.contains(qt_error_string(ENOTDIR)),
-             qPrintable(error));
+    QCOMPARE(error, dir.filePath("plain") + ": " + qt_error_string(ENOTDIR));
     QCOMPARE(fileContent(dir.filePath("plain")), QByteArray("x"));
 }
 
 void SafeFileTest::writeToReadOnlyMedium_data()
 {
     QTest::addColumn<bool>("fileExists");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("named"); // what failed, below the folder
 
-    QTest::newRow("replacing a file") << true << QString("is not writable");
-    QTest::newRow("new file") << false << qt_error_string(EROFS);
+    // The file would be replaced; a new one cannot be made in the folder.
+    QTest::newRow("replacing a file") << true << "/params.gcode";
+    QTest::newRow("new file") << false << "";
 }
 
 void SafeFileTest::writeToReadOnlyMedium()
 {
     QFETCH(bool, fileExists);
-    QFETCH(QString, reason);
+    QFETCH(QString, named);
 
     QTemporaryDir dir;
     ScratchMount mount(dir.path(), "size=1m");
@@ -181,7 +200,7 @@ void SafeFileTest::writeToReadOnlyMedium()
 
     QString error;
     QVERIFY(!SafeFile::write(path, "new", &error));
-    QVERIFY2(error.contains("params.gcode") && error.contains(reason), qPrintable(error));
+    QCOMPARE(error, dir.path() + named + ": " + qt_error_string(EROFS));
     QCOMPARE(QFile::exists(path), fileExists);
     if (fileExists)
         QCOMPARE(fileContent(path), QByteArray("old"));
@@ -364,7 +383,9 @@ void SafeFileTest::copyThatCannotBePutInPlaceFails()
 }
 
 // A copy killed half-way leaves its temporary file, hidden and named after
-// the destination; the next copy there removes it and leaves others alone.
+// the destination; the next copy there removes it and leaves the leftovers
+// of other destinations alone, a name that only begins like the
+// destination's among them.
 void SafeFileTest::leftoverOfAKilledCopyIsRemoved()
 {
     QTemporaryDir sourceDir;
@@ -374,7 +395,9 @@ void SafeFileTest::leftoverOfAKilledCopyIsRemoved()
     QTemporaryDir dir;
     const QString destination = dir.filePath("pkg.bin");
     createFile(destination, "old");
-    createFile(dir.filePath(".other.bin.part"), "another destination's");
+    const QStringList others{".other.bin.0123456789ab.part", ".pkg.bin.x.0123456789ab.part"};
+    for (const QString &other : others)
+        createFile(dir.filePath(other), "another destination's");
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
@@ -390,18 +413,25 @@ void SafeFileTest::leftoverOfAKilledCopyIsRemoved()
                 nullptr);
         ::_exit(0);
     }
-    const QString leftover = dir.filePath(".pkg.bin.part");
-    const bool started = QTest::qWaitFor([&] { return QFileInfo(leftover).size() > 0; }, 20000);
+    const QRegularExpression temporary("^\\.pkg\\.bin\\.[0-9a-z]{12}\\.part$");
+    QString leftover;
+    const bool started = QTest::qWaitFor(
+            [&] {
+                const QStringList found = entries(dir).filter(temporary);
+                leftover = found.value(0);
+                return found.size() == 1 && QFileInfo(dir.filePath(leftover)).size() > 0;
+            },
+            20000);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     QVERIFY(started);
-    QCOMPARE(entries(dir), (QStringList{".other.bin.part", ".pkg.bin.part", "pkg.bin"}));
+    QCOMPARE(sorted(entries(dir)), sorted(others + QStringList{leftover, "pkg.bin"}));
     QCOMPARE(fileContent(destination), QByteArray("old"));
 
     QString error;
     QCOMPARE(SafeFile::copy(source, destination, {}, &error), SafeFile::CopyResult::Copied);
     QCOMPARE(fileContent(destination), content);
-    QCOMPARE(entries(dir), (QStringList{".other.bin.part", "pkg.bin"}));
+    QCOMPARE(sorted(entries(dir)), sorted(others + QStringList{"pkg.bin"}));
 }
 
 void SafeFileTest::readOnlyFolderHoldingAWritableFile_data()
@@ -448,11 +478,183 @@ void SafeFileTest::readOnlyFolderHoldingAWritableFile()
                               : SafeFile::write(path, "new", &error);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
-    QVERIFY2(error.contains("params.gcode")
-                 && error.contains(qt_error_string(root ? EROFS : EACCES)),
-             qPrintable(error));
+    QCOMPARE(error, folder + ": " + qt_error_string(root ? EROFS : EACCES));
     QCOMPARE(fileContent(path), QByteArray("old"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"params.gcode"});
+}
+
+void SafeFileTest::twoWritersToOneDestination_data()
+{
+    QTest::addColumn<int>("outerSize");
+    QTest::addColumn<int>("innerSize");
+    QTest::addColumn<bool>("innerAtLastChunk"); // else at the outer's first
+    QTest::addColumn<QString>("inner"); // "copy", "write", "cancelled copy"
+
+    const int small = 1000;
+    const int large = 900 * 1024;
+    QTest::newRow("copy inside a long copy's first chunk") << large << small << false << "copy";
+    QTest::newRow("long copy inside a short copy") << small << large << false << "copy";
+    QTest::newRow("copy when the other is written out") << large << large << true << "copy";
+    QTest::newRow("parameter file inside a copy") << large << small << false << "write";
+    QTest::newRow("cancelled copy inside a copy") << large << large << false << "cancelled copy";
+}
+
+// A second client writing to the same destination while the first is at
+// it: the inner writer runs entirely inside a progress call of the outer
+// one. Each result says whether its own bytes were in place when it
+// returned; the destination ends with the last one's bytes, whole, and no
+// temporary file stays.
+void SafeFileTest::twoWritersToOneDestination()
+{
+    QFETCH(int, outerSize);
+    QFETCH(int, innerSize);
+    QFETCH(bool, innerAtLastChunk);
+    QFETCH(QString, inner);
+
+    QTemporaryDir sources;
+    const QByteArray outerBytes = pattern(outerSize);
+    QByteArray innerBytes = pattern(innerSize + 1).mid(1);
+    createFile(sources.filePath("outer.bin"), outerBytes);
+    createFile(sources.filePath("inner.bin"), innerBytes);
+    QTemporaryDir dir;
+    const QString destination = dir.filePath("pkg.bin");
+    createFile(destination, "old");
+
+    bool innerRan = false;
+    bool innerCopied = false;
+    QByteArray afterInner;
+    const auto runInner = [&] {
+        innerRan = true;
+        QString error;
+        if (inner == "write") {
+            innerCopied = SafeFile::write(destination, innerBytes, &error);
+        } else {
+            const bool cancel = inner == "cancelled copy";
+            innerCopied = SafeFile::copy(sources.filePath("inner.bin"), destination,
+                                         [cancel](qint64, qint64) { return !cancel; }, &error)
+                          == SafeFile::CopyResult::Copied;
+        }
+        afterInner = fileContent(destination);
+    };
+    QString error;
+    const SafeFile::CopyResult outer = SafeFile::copy(
+            sources.filePath("outer.bin"), destination,
+            [&](qint64 done, qint64 total) {
+                if (!innerRan && (!innerAtLastChunk || done == total))
+                    runInner();
+                return true;
+            },
+            &error);
+
+    QVERIFY(innerRan);
+    QCOMPARE(innerCopied, inner != "cancelled copy");
+    QCOMPARE(afterInner, innerCopied ? innerBytes : QByteArray("old"));
+    QCOMPARE(outer, SafeFile::CopyResult::Copied);
+    QCOMPARE(fileContent(destination), outerBytes);
+    QCOMPARE(entries(dir), QStringList{"pkg.bin"});
+}
+
+// Reads of this file fail: the first page of memory is never mapped.
+void SafeFileTest::sourceFailingWhileRead()
+{
+    const QString source = "/proc/self/mem";
+    QTemporaryDir dir;
+    const QString destination = dir.filePath("copy.bin");
+    createFile(destination, "old");
+
+    QString error;
+    QCOMPARE(SafeFile::copy(source, destination, {}, &error), SafeFile::CopyResult::Failed);
+    QCOMPARE(error, source + ": " + qt_error_string(EIO));
+    QCOMPARE(fileContent(destination), QByteArray("old"));
+    QCOMPARE(entries(dir), QStringList{"copy.bin"});
+}
+
+void SafeFileTest::sourceThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe nobody writes to") << "pipe" << "not a regular file";
+    QTest::newRow("device") << "device" << "not a regular file";
+    QTest::newRow("folder") << "folder" << qt_error_string(EISDIR);
+}
+
+// Refused without waiting: a pipe without a writer would keep the copy
+// waiting to open it, for ever.
+void SafeFileTest::sourceThatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString source = dir.filePath("source");
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(source));
+    else
+        source = "/dev/null";
+    const QString destination = dir.filePath("copy.bin");
+    createFile(destination, "old");
+
+    QString error;
+    std::future<SafeFile::CopyResult> copying = std::async(
+            std::launch::async, [&] { return SafeFile::copy(source, destination, {}, &error); });
+    const bool waited =
+            copying.wait_for(std::chrono::seconds(60)) == std::future_status::timeout;
+    if (waited) {
+        // Lets the copy open the pipe and end.
+        const int writer = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    const SafeFile::CopyResult result = copying.get();
+    QVERIFY2(!waited, "the copy waited on its source");
+    QCOMPARE(result, SafeFile::CopyResult::Failed);
+    QCOMPARE(error, source + ": " + reason);
+    QCOMPARE(fileContent(destination), QByteArray("old"));
+    QCOMPARE(entries(dir), QStringList{"copy.bin"});
+}
+
+// The drive is unmounted lazily half-way through the copy: its folder's path
+// now leads to the empty mount point. The copy fails, the drive (reached
+// through a folder descriptor kept open) holds its old file and no
+// temporary one, and nothing is left in the mount point; a following copy
+// to the same path is not misled by the first.
+void SafeFileTest::folderUnmountedLazilyDuringCopy()
+{
+    QTemporaryDir dir;
+    const QString stick = dir.filePath("STICK");
+    QVERIFY(QDir().mkdir(stick));
+    ScratchMount mount(stick, "size=4m");
+    REQUIRE_MOUNT(mount);
+    const QString destination = stick + "/pkg.bin";
+    createFile(destination, "old");
+    const int drive = ::open(QFile::encodeName(stick).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(drive >= 0);
+    const auto closeDrive = qScopeGuard([drive] { ::close(drive); });
+    const QString onDrive = QString("/proc/self/fd/%1").arg(drive);
+    QTemporaryDir sources;
+    const QByteArray content = pattern(2 * 1024 * 1024);
+    createFile(sources.filePath("package.bin"), content);
+
+    QString error;
+    const SafeFile::CopyResult result = SafeFile::copy(
+            sources.filePath("package.bin"), destination,
+            [&](qint64, qint64) {
+                ::umount2(QFile::encodeName(stick).constData(), MNT_DETACH);
+                return true;
+            },
+            &error);
+    QCOMPARE(result, SafeFile::CopyResult::Failed);
+    QCOMPARE(error, destination + ": " + qt_error_string(ENODEV));
+    QCOMPARE(QDir(onDrive).entryList(QDir::Files | QDir::Hidden), QStringList{"pkg.bin"});
+    QCOMPARE(fileContent(onDrive + "/pkg.bin"), QByteArray("old"));
+    QVERIFY(QDir(stick).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    QCOMPARE(SafeFile::copy(sources.filePath("package.bin"), destination, {}, &error),
+             SafeFile::CopyResult::Copied);
+    QCOMPARE(fileContent(destination), content);
+    QCOMPARE(QDir(stick).entryList(QDir::Files | QDir::Hidden), QStringList{"pkg.bin"});
+    QCOMPARE(QDir(onDrive).entryList(QDir::Files | QDir::Hidden), QStringList{"pkg.bin"});
 }
 
 QTEST_APPLESS_MAIN(SafeFileTest)

@@ -6,55 +6,78 @@
 #include <QString>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <thread>
 #include <unistd.h>
 
-// A named pipe that a thread fills slowly: a source whose copy lasts as long
-// as the test likes, e.g. long enough for the progress dialog to show. The
-// test must ignore SIGPIPE: the writer outlives a reader that gave up.
+// A regular file whose every read waits a while: a source whose copy lasts
+// as long as the test likes, e.g. long enough for the progress dialog to
+// show. (A copy refuses a pipe.) Each read waits for a thread to allow it,
+// 40 ms later; after half a minute reads fail. The file is sparse and so
+// large that the copy's share done stays below a thousandth meanwhile, as
+// if its size were unknown. Holding up reads needs root; ok is false
+// without it.
 class SlowSource
 {
 public:
     explicit SlowSource(const QString &path)
-        : path(QFile::encodeName(path))
     {
-        ok = ::mkfifo(this->path.constData(), 0600) == 0;
+        QFile file(path);
+        const bool made = file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 36);
+        file.close();
+        notifier = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_NONBLOCK,
+                                   O_RDONLY | O_LARGEFILE);
+        ok = made && notifier >= 0
+             && ::fanotify_mark(notifier, FAN_MARK_ADD, FAN_ACCESS_PERM, AT_FDCWD,
+                                QFile::encodeName(path).constData())
+                    == 0;
         if (ok)
-            writer = std::thread([this] { feed(); });
+            answerer = std::thread([this] { answer(); });
     }
     ~SlowSource()
     {
         stop = true;
-        if (writer.joinable())
-            writer.join();
+        if (answerer.joinable())
+            answerer.join();
+        // Reads still waiting are allowed as the notifier goes.
+        if (notifier >= 0)
+            ::close(notifier);
     }
+    SlowSource(const SlowSource &) = delete;
+    SlowSource &operator=(const SlowSource &) = delete;
 
     bool ok = false;
 
 private:
-    void feed()
+    void answer()
     {
-        int fd = -1;
-        while (!stop && (fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK)) < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const QByteArray block(16 * 1024, 'p');
-        // Ends when the reader closes its end (EPIPE) or after 30 seconds.
-        for (int i = 0; !stop && fd >= 0 && i < 3000; ++i) {
-            if (::write(fd, block.constData(), block.size()) < 0 && errno != EAGAIN)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        alignas(fanotify_event_metadata) char buffer[4096];
+        while (!stop) {
+            pollfd waiting{notifier, POLLIN, 0};
+            if (::poll(&waiting, 1, 10) <= 0)
+                continue;
+            const ssize_t length = ::read(notifier, buffer, sizeof buffer);
+            auto *event = reinterpret_cast<fanotify_event_metadata *>(buffer);
+            for (ssize_t left = length; FAN_EVENT_OK(event, left);
+                 event = FAN_EVENT_NEXT(event, left)) {
+                for (int slept = 0; slept < 40 && !stop; slept += 5)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                const fanotify_response reply{event->fd,
+                                              __u32(++reads < 750 ? FAN_ALLOW : FAN_DENY)};
+                if (::write(notifier, &reply, sizeof reply) < 0)
+                    stop = true; // the read goes on when the notifier closes
+                ::close(event->fd);
+            }
         }
-        if (fd >= 0)
-            ::close(fd);
     }
 
-    QByteArray path;
+    int notifier = -1;
+    int reads = 0;
     std::atomic<bool> stop{false};
-    std::thread writer;
+    std::thread answerer;
 };
 
 #endif // SLOWSOURCE_H
