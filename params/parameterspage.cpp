@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "boardcatalogue.h"
+#include "busycursor.h"
 #include "dataobject.h"
 #include "exportencoding.h"
 #include "importsummary.h"
@@ -159,6 +160,20 @@ QByteArray encodeParameterFile(QWidget *parent, bool english, const QString &fil
             question.arg(QString::fromLatin1(codec), unwritable.join(QLatin1Char('\n'))),
             QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? TextCodec::encode(file, "UTF-8") : QByteArray();
+}
+
+// One debug line per entry of the first view's export. Written to a
+// terminal or a log, a template of megabytes would take seconds over it, so
+// one line stands for the entries past the first tracedEntries.
+const int tracedEntries = 10000;
+
+void traceExport(int entries)
+{
+    const int traced = qMin(entries, tracedEntries);
+    for (int i = 0; i < traced; ++i)
+        qDebug() << "==========" << i << "++++++++++++++" << entries;
+    if (traced < entries)
+        qDebug() << "==========" << traced << "..." << entries - 1 << "++++++++++++++" << entries;
 }
 
 bool containsLineBreak(const QString &value)
@@ -531,6 +546,8 @@ void ParametersPage::showViews(const BoardInfo &board)
     if (!views[0].edited)
         readTemplate(0, context.dataDir + board.templatePath(board.firstTemplate));
 
+    // The views take a while over the lists of a template of megabytes.
+    const BusyCursor busy;
     if (board.hasSecondTemplate()) {
         showLists(1);
         setPageHeight(second.scrollArea, board.secondViewHeight);
@@ -882,10 +899,8 @@ void ParametersPage::exportParameters(int viewIndex)
         return;
 
     view.exportText = ParameterFile::text(view.texts, view.valuesModel->mylist);
-    if (viewIndex == 0) {
-        for (int i = 0; i < view.texts.size(); ++i)
-            qDebug() << "==========" << i << "++++++++++++++" << view.texts.size();
-    }
+    if (viewIndex == 0)
+        traceExport(int(view.texts.size()));
 
     const bool english = context.englishMode;
     const QByteArray bytes = encodeParameterFile(context.window, english, view.exportText,
