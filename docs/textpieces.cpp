@@ -28,6 +28,19 @@ QString cutLongLines(const QString &text, int maxChars)
     return cut;
 }
 
+QString shortened(const QString &line, int maxChars)
+{
+    if (line.size() <= maxChars)
+        return line;
+    int head = maxChars / 2;
+    int tail = maxChars - head - 1;
+    if (line.at(head - 1).isHighSurrogate())
+        --head;
+    if (line.at(line.size() - tail).isLowSurrogate())
+        --tail;
+    return line.left(head) + QChar(0x2026) + line.right(tail);
+}
+
 int pieceEnd(const QString &text, int from, int pieceChars)
 {
     if (text.size() - from <= pieceChars)

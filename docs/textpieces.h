@@ -16,6 +16,9 @@ constexpr int pieceChars = 64 * 1024;
 // The text with every line of more than maxChars characters cut to maxChars
 // and "…". The same string when no line is that long.
 QString cutLongLines(const QString &text, int maxChars = longestLine);
+// A line of more than maxChars characters as its start and its end around
+// "…", maxChars characters in all; a message lists it so.
+QString shortened(const QString &line, int maxChars);
 // Where the piece that starts at from ends: just after the last line end
 // within pieceChars characters, else just after the first line end beyond,
 // else at the end of the text.

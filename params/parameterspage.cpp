@@ -42,6 +42,7 @@
 #include "templatefit.h"
 #include "templatereader.h"
 #include "textcodec.h"
+#include "textpieces.h"
 #include "valuecheck.h"
 #include "viewmemory.h"
 
@@ -136,6 +137,18 @@ QString openTitle(bool english)
     return english ? QStringLiteral("Open a parameter file") : QStringLiteral("打开参数文件");
 }
 
+// A message box lays out every line it lists whole: a comment or value of
+// megabytes is listed cut.
+const int longestListedText = 200;
+
+QStringList listedLines(const QStringList &lines)
+{
+    QStringList listed;
+    for (const QString &line : lines)
+        listed << TextPieces::shortened(line, longestListedText);
+    return listed;
+}
+
 // The parameter file in the template's encoding, or in UTF-8 when that cannot
 // hold some parameters and the user agrees; empty when the user cancels (a
 // parameter file always ends with a line end).
@@ -157,7 +170,7 @@ QByteArray encodeParameterFile(QWidget *parent, bool english, const QString &fil
     const QStringList unwritable = ExportEncoding::unwritableLines(texts, values, codec);
     const QMessageBox::StandardButton answer = Prompts::current()->message(
             parent, QMessageBox::Question, english ? QStringLiteral("Save") : QStringLiteral("保存"),
-            question.arg(QString::fromLatin1(codec), unwritable.join(QLatin1Char('\n'))),
+            question.arg(QString::fromLatin1(codec), listedLines(unwritable).join(QLatin1Char('\n'))),
             QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? TextCodec::encode(file, "UTF-8") : QByteArray();
 }
@@ -767,9 +780,10 @@ bool ParametersPage::invalidExportConfirmed(int viewIndex)
     QStringList listed;
     for (int k = 0; k < problems.size(); ++k) {
         if (!problems.at(k).isEmpty())
-            listed << QStringLiteral("%1: %2 (%3)").arg(commentLine(view.texts.at(2 * k)),
-                                                         view.valuesModel->mylist.at(k),
-                                                         problems.at(k));
+            listed << QStringLiteral("%1: %2 (%3)").arg(
+                    TextPieces::shortened(commentLine(view.texts.at(2 * k)), longestListedText),
+                    TextPieces::shortened(view.valuesModel->mylist.at(k), longestListedText),
+                    problems.at(k));
     }
     if (listed.isEmpty())
         return true;

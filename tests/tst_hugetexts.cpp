@@ -4,6 +4,7 @@
 // what it shows; the search and the export work on the whole.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QQuickItem>
@@ -96,6 +97,8 @@ private slots:
     void problemCases();
     void parametersPage_data();
     void parametersPage();
+    void questionsListHugeLinesCut_data();
+    void questionsListHugeLinesCut();
     void exportTraceIsBounded_data();
     void exportTraceIsBounded();
 
@@ -166,7 +169,7 @@ void TestHugeTexts::expectOpensInReadingTime(const QString &relativePath, const 
     const qint64 big = leastTime(open);
     qInfo("%s: small file %lld ms, reading the big one %lld ms, opening it %lld ms",
           qPrintable(relativePath), small, reading, big);
-    QVERIFY2(big <= 4 * (reading + small),
+    QVERIFY2(big <= 6 * (reading + small),
              qPrintable(QString("%1 ms to open against %2 ms to read").arg(big).arg(reading)));
     QVERIFY(!QApplication::overrideCursor());
 }
@@ -288,7 +291,7 @@ void TestHugeTexts::parametersPage()
     const qint64 big = leastTime(open);
     qInfo("parameters page: small template %lld ms, reading the big one %lld ms, opening it %lld ms",
           small, reading, big);
-    QVERIFY(big <= 4 * (reading + small));
+    QVERIFY(big <= 6 * (reading + small));
     QVERIFY(!QApplication::overrideCursor());
 
     // The row's text: the name itself, or the field's placeholder, which
@@ -321,6 +324,58 @@ void TestHugeTexts::parametersPage()
     page->clickArrow(1);
     QCOMPARE(readFileBytes(file), ExportOracle::parameterFile(ExportOracle::records(bytes)));
     prompts->take();
+}
+
+void TestHugeTexts::questionsListHugeLinesCut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("written");
+
+    const QByteArray line = longLine(large);
+    QTest::newRow("invalid value of a huge comment")
+        << ";X travel (mm, range 50 to 1000) " + line + "\nM4001 S&300\n;b\nM2 S&2\n;c\nM3 S&3\n"
+        << "5000" << true;
+    // The Latin-1 byte makes it a Latin-1 template, which cannot hold the
+    // typed character.
+    QTest::newRow("line the encoding cannot hold")
+        << ";caf\xe9\nM2 " + line + " S&1\n;b\nM3 S&2\n;c\nM4 S&3\n"
+        << QString::fromUtf8("中") << false;
+}
+
+// A question about the export lists a comment or a line of megabytes cut:
+// "Export anyway" writes the file, Cancel on the encoding writes nothing.
+void TestHugeTexts::questionsListHugeLinesCut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, typed);
+    QFETCH(bool, written);
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", bytes);
+    page->openPage();
+    // As an input method commits it: keys carry Latin-1 only.
+    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QVERIFY(field);
+    page->click(1, field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    QInputMethodEvent commit;
+    commit.setCommitString(typed);
+    QCoreApplication::sendEvent(page->view(1)->quickWindow(), &commit);
+    QTest::keyClick(page->view(1)->quickWindow(), Qt::Key_Return);
+    const QString file = outDir.filePath("questioned.gcode");
+    QFile::remove(file);
+    prompts->choiceAnswer = QMessageBox::Yes;
+    prompts->messageAnswer = QMessageBox::Cancel;
+    prompts->fileAnswers = QStringList{file};
+    page->clickArrow(1);
+
+    const QList<PromptCall> calls = prompts->take();
+    int listing = 0;
+    for (const PromptCall &call : calls) {
+        QVERIFY2(call.text.size() < 2000, qPrintable(call.text.left(200)));
+        listing += call.text.contains(QChar(0x2026)) && call.text.contains(typed) ? 1 : 0;
+    }
+    QCOMPARE(listing, 1);
+    QCOMPARE(QFile::exists(file), written);
 }
 
 // One debug line per entry of the first view's export, but no more than

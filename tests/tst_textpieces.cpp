@@ -13,6 +13,8 @@ private slots:
     void cutLongLines_data();
     void cutLongLines();
     void textWithoutLongLinesIsShared();
+    void shortened_data();
+    void shortened();
     void pieceEnd_data();
     void pieceEnd();
     void piecesCoverTheText();
@@ -47,6 +49,28 @@ void TextPiecesTest::textWithoutLongLinesIsShared()
 {
     const QString text = "short\nlines\n";
     QVERIFY(TextPieces::cutLongLines(text, 5).isSharedWith(text));
+}
+
+void TextPiecesTest::shortened_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shortened");
+
+    const QString ellipsis(QChar(0x2026));
+    const QString face = QString::fromUcs4(U"\U0001F600"); // two UTF-16 units
+    QTest::newRow("short enough") << "abcdefgh" << "abcdefgh";
+    QTest::newRow("start and end around the ellipsis") << "abcdefghi" << "abcd" + ellipsis + "ghi";
+    QTest::newRow("never half a character at the start")
+        << "abc" + face + "defghij" << "abc" + ellipsis + "hij";
+    QTest::newRow("never half a character at the end")
+        << "abcdefgh" + face + "ij" << "abcd" + ellipsis + "ij";
+}
+
+void TextPiecesTest::shortened()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shortened);
+    QCOMPARE(TextPieces::shortened(line, 8), shortened);
 }
 
 void TextPiecesTest::pieceEnd_data()
