@@ -30,11 +30,12 @@ void PiecedText::fillTo(int position)
         append(TextPieces::pieceEnd(whole, qMin(position, int(whole.size()))));
 }
 
-// Within a page of the end.
+// Within a page of the end; a collapsed view shows nothing to fill.
 void PiecedText::fillNearEnd()
 {
     const QScrollBar *bar = view->verticalScrollBar();
-    if (given < whole.size() && bar->value() >= bar->maximum() - bar->pageStep())
+    if (given < whole.size() && view->viewport()->height() > 0
+        && bar->value() >= bar->maximum() - bar->pageStep())
         append(TextPieces::pieceEnd(whole, given));
 }
 
