@@ -93,6 +93,7 @@ private slots:
     void cleanup();
     void notesPage_data();
     void notesPage();
+    void richNotesInPieces();
     void problemCases_data();
     void problemCases();
     void parametersPage_data();
@@ -200,6 +201,29 @@ void TestHugeTexts::notesPage()
     const QString later = notes->toPlainText();
     QVERIFY(later.startsWith(shown));
     QVERIFY(later.size() > shown.size() || shown.endsWith(QString::fromUtf8(needle) + "\n"));
+}
+
+// HTML notes of megabytes stay rich text in every piece.
+void TestHugeTexts::richNotesInPieces()
+{
+    QByteArray bytes = "<p><b>" + opening + "</b></p>\n";
+    for (int n = 0; bytes.size() < large; ++n)
+        bytes += "<p>paragraph " + QByteArray::number(n) + " of rich notes</p>\n";
+    page->openFirmwareList();
+    QTextBrowser *notes = page->probe.ui()->textBrowser_2;
+    expectOpensInReadingTime("chinese/VorLaM/firmware/info.txt", bytes,
+                             [this] { page->clickPosition(1); });
+
+    const QString shown = notes->toPlainText();
+    QVERIFY(shown.startsWith(QString::fromUtf8(opening) + "\nparagraph 0 of rich notes\n"));
+    QTextCursor first(notes->document());
+    first.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(first.charFormat().fontWeight(), int(QFont::Bold));
+    QTest::keyClick(notes->verticalScrollBar(), Qt::Key_End);
+    const QString later = notes->toPlainText();
+    QVERIFY(later.size() > shown.size());
+    QVERIFY(!later.contains("<p>"));
+    QVERIFY(later.size() < bytes.size() / 20);
 }
 
 void TestHugeTexts::problemCases_data()
