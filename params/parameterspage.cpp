@@ -139,7 +139,7 @@ QString openTitle(bool english)
 
 // A message box lays out every line it lists whole: a comment or value of
 // megabytes is listed cut.
-const int longestListedText = 200;
+const int longestListedText = 1000;
 
 QStringList listedLines(const QStringList &lines)
 {
