@@ -1,6 +1,5 @@
 #include "busyread.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 #include "filereading.h"
@@ -9,10 +8,9 @@
 // file itself.
 BusyRead::BusyRead(const QString &path)
     : big(QFileInfo(path).size() > FileReading::bigFile)
-    , busy(big)
 {
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (big)
+        cursor.emplace();
 }
 
 BusyRead::~BusyRead()
@@ -24,7 +22,5 @@ BusyRead::~BusyRead()
 
 void BusyRead::done()
 {
-    if (busy)
-        QApplication::restoreOverrideCursor();
-    busy = false;
+    cursor.reset();
 }

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "busycursor.h"
+
 // Around the read of a file that may be big: the busy cursor until done(),
 // and at the end the memory its buffers took handed back to the system.
 // Declared before the buffers, so that they are freed first.
@@ -19,7 +23,7 @@ public:
 
 private:
     const bool big;
-    bool busy;
+    std::optional<BusyCursor> cursor;
 };
 
 #endif // BUSYREAD_H

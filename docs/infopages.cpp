@@ -7,16 +7,20 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
+#include "busycursor.h"
 #include "pagegeometry.h"
+#include "piecedtext.h"
 #include "prompts.h"
 #include "removabledrives.h"
 #include "safefile.h"
 #include "savedmessage.h"
 #include "stylesheets.h"
+#include "textpieces.h"
 
 namespace {
 
@@ -71,7 +75,19 @@ QString withFilterSuffix(const QString &name, const QString &filter)
 InfoPages::InfoPages(const InfoPagesWidgets &widgets, const PageContext &context)
     : widgets(widgets)
     , context(context)
+    , notesText(new PiecedText(widgets.notes, widgets.notes->document()))
 {
+}
+
+// The browser decides by the text's start whether it is rich text, as it
+// does for a text given whole.
+void InfoPages::showNotes(const QString &text)
+{
+    const BusyCursor busy;
+    const QString shown = TextPieces::cutLongLines(text);
+    const auto format = Qt::mightBeRichText(shown) ? PiecedText::Format::Rich
+                                                   : PiecedText::Format::Plain;
+    widgets.notes->setText(notesText->start(shown, format));
 }
 
 void InfoPages::showFirmwareNotes(const BoardInfo &board, int choice)
@@ -88,7 +104,7 @@ void InfoPages::showFirmwareNotes(const BoardInfo &board, int choice)
         get->setGeometry(W / 2 + 95, 520, 95, 52);
         widgets.notes->setGeometry(360, 107, W - 370, 400);
     }
-    widgets.notes->setText(context.readTextFile(context.dataDir + board.firmwareNotes()));
+    showNotes(context.readTextFile(context.dataDir + board.firmwareNotes()));
     getFolder15 = context.dataDir + board.firmwareFolder(choice);
 }
 
@@ -122,7 +138,7 @@ void InfoPages::showScreenUiNotes(const BoardInfo &board, int choice)
         collapse({get[0], get[1], get[2]});
     }
 
-    widgets.notes->setText(context.readTextFile(dataDir + board.uiNotes(choice)));
+    showNotes(context.readTextFile(dataDir + board.uiNotes(choice)));
     widgets.boardPicture->setStyleSheet(
         StyleSheets::boardPicture(board.picture(choice, context.englishMode)));
 }

@@ -8,6 +8,7 @@
 
 #include "pagecontext.h"
 
+class PiecedText;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -40,10 +41,12 @@ public:
     void retrieveFile(int getButton);
 
 private:
+    void showNotes(const QString &text);
     QString chooseDestination(const QString &source, const QString &saveFilter);
 
     InfoPagesWidgets widgets;
     PageContext context;
+    PiecedText *notesText;
     // Start folders of the get buttons' file dialogs, set by the pages.
     QString getFolder15;
     QString getFolder17;

@@ -6,29 +6,16 @@
 #include <QTextDocument>
 
 #include "boardcatalogue.h"
+#include "busycursor.h"
+#include "piecedtext.h"
 #include "prompts.h"
-
-namespace {
-
-// Backwards from the selection, not case-sensitive; past the top it goes on
-// from the end, so only a text that is nowhere fails.
-bool findBackwardsAround(QPlainTextEdit *edit, const QString &text)
-{
-    const QTextDocument *document = edit->document();
-    QTextCursor match = document->find(text, edit->textCursor(), QTextDocument::FindBackward);
-    if (match.isNull())
-        match = document->find(text, document->characterCount() - 1, QTextDocument::FindBackward);
-    if (match.isNull())
-        return false;
-    edit->setTextCursor(match);
-    return true;
-}
-
-} // namespace
+#include "textpieces.h"
+#include "textsearch.h"
 
 ProblemCases::ProblemCases(const ProblemCasesWidgets &widgets, const PageContext &context)
     : widgets(widgets)
     , context(context)
+    , casesText(new PiecedText(widgets.cases, widgets.cases->document()))
 {
 }
 
@@ -37,8 +24,12 @@ void ProblemCases::show()
     QPlainTextEdit *cases = widgets.cases;
     cases->clear();
     cases->setGeometry(context.pageFrom(160, 100));
-    // Leaves the edit's cursor at the end: the first search starts there.
-    cases->appendPlainText(context.readTextFile(context.dataDir + DataTree::problemCases));
+    const QString text = context.readTextFile(context.dataDir + DataTree::problemCases);
+    const BusyCursor busy;
+    // Leaves the edit's cursor at the end of what it holds, which stands
+    // for the end of the text: the first search starts there.
+    cases->appendPlainText(
+            casesText->start(TextPieces::cutLongLines(text), PiecedText::Format::Plain));
     // The append scrolls to the end; the reader starts at the top.
     cases->verticalScrollBar()->setValue(0);
 }
@@ -52,7 +43,8 @@ bool ProblemCases::shown() const
 void ProblemCases::findSearchText()
 {
     const QString text = widgets.searchField->text();
-    if (!findBackwardsAround(widgets.cases, text)) {
+    const int match = findBackwardsAround(text);
+    if (match < 0) {
         const bool english = context.englishMode;
         Prompts::current()->message(context.window, QMessageBox::Warning,
                                     english ? tr("Find") : tr("查找"),
@@ -60,9 +52,35 @@ void ProblemCases::findSearchText()
                                     QMessageBox::Ok);
         return;
     }
+    select(match, int(text.size()));
     // The focus stays on the find button or the search field: keep the match
     // in the active colour.
     QPalette palette = widgets.cases->palette();
     palette.setBrush(QPalette::Highlight, QBrush(palette.color(QPalette::Active, QPalette::Highlight)));
     widgets.cases->setPalette(palette);
+}
+
+// The whole text is searched, the part the edit does not hold yet as well.
+// Without a selection, the end of what it holds stands for the end of the
+// text.
+int ProblemCases::findBackwardsAround(const QString &text) const
+{
+    const QTextCursor cursor = widgets.cases->textCursor();
+    int from = cursor.hasSelection() ? cursor.selectionStart() : cursor.position();
+    if (!cursor.hasSelection() && from >= casesText->filled())
+        from = int(casesText->text().size());
+    return TextSearch::backwardsAround(casesText->text(), text, from);
+}
+
+// A match beyond what the edit holds brings the text up to it.
+void ProblemCases::select(int start, int length)
+{
+    if (start + length > casesText->filled()) {
+        const BusyCursor busy;
+        casesText->fillTo(start + length);
+    }
+    QTextCursor match(widgets.cases->document());
+    match.setPosition(start);
+    match.setPosition(start + length, QTextCursor::KeepAnchor);
+    widgets.cases->setTextCursor(match);
 }

@@ -5,6 +5,7 @@
 
 #include "pagecontext.h"
 
+class PiecedText;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -32,8 +33,14 @@ public:
     void findSearchText();
 
 private:
+    // Where a match starts, searching backwards from the edit's selection
+    // and then around from the end; -1 when the text is nowhere.
+    int findBackwardsAround(const QString &text) const;
+    void select(int start, int length);
+
     ProblemCasesWidgets widgets;
     PageContext context;
+    PiecedText *casesText;
 };
 
 #endif // PROBLEMCASES_H

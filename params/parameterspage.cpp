@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "boardcatalogue.h"
+#include "busycursor.h"
 #include "busyread.h"
 #include "dataobject.h"
 #include "exportencoding.h"
@@ -43,6 +44,7 @@
 #include "templatefit.h"
 #include "templatereader.h"
 #include "textcodec.h"
+#include "textpieces.h"
 #include "valuecheck.h"
 #include "viewmemory.h"
 
@@ -137,6 +139,18 @@ QString openTitle(bool english)
     return english ? QStringLiteral("Open a parameter file") : QStringLiteral("打开参数文件");
 }
 
+// A message box lays out every line it lists whole: a comment or value of
+// megabytes is listed cut.
+const int longestListedText = 1000;
+
+QStringList listedLines(const QStringList &lines)
+{
+    QStringList listed;
+    for (const QString &line : lines)
+        listed << TextPieces::shortened(line, longestListedText);
+    return listed;
+}
+
 // The parameter file in the template's encoding, or in UTF-8 when that cannot
 // hold some parameters and the user agrees; empty when the user cancels (a
 // parameter file always ends with a line end).
@@ -158,9 +172,23 @@ QByteArray encodeParameterFile(QWidget *parent, bool english, const QString &fil
     const QStringList unwritable = ExportEncoding::unwritableLines(texts, values, codec);
     const QMessageBox::StandardButton answer = Prompts::current()->message(
             parent, QMessageBox::Question, english ? QStringLiteral("Save") : QStringLiteral("保存"),
-            question.arg(QString::fromLatin1(codec), unwritable.join(QLatin1Char('\n'))),
+            question.arg(QString::fromLatin1(codec), listedLines(unwritable).join(QLatin1Char('\n'))),
             QMessageBox::Yes | QMessageBox::Cancel);
     return answer == QMessageBox::Yes ? TextCodec::encode(file, "UTF-8") : QByteArray();
+}
+
+// One debug line per entry of the first view's export. Written to a
+// terminal or a log, a template of megabytes would take seconds over it, so
+// one line stands for the entries past the first tracedEntries.
+const int tracedEntries = 10000;
+
+void traceExport(int entries)
+{
+    const int traced = qMin(entries, tracedEntries);
+    for (int i = 0; i < traced; ++i)
+        qDebug() << "==========" << i << "++++++++++++++" << entries;
+    if (traced < entries)
+        qDebug() << "==========" << traced << "..." << entries - 1 << "++++++++++++++" << entries;
 }
 
 bool containsLineBreak(const QString &value)
@@ -536,6 +564,8 @@ void ParametersPage::showViews(const BoardInfo &board)
     if (!views[0].edited)
         readTemplate(0, context.dataDir + board.templatePath(board.firstTemplate));
 
+    // The views take a while over the lists of a template of megabytes.
+    const BusyCursor busy;
     if (board.hasSecondTemplate()) {
         showLists(1);
         setPageHeight(second.scrollArea, board.secondViewHeight);
@@ -760,9 +790,10 @@ bool ParametersPage::invalidExportConfirmed(int viewIndex)
     QStringList listed;
     for (int k = 0; k < problems.size(); ++k) {
         if (!problems.at(k).isEmpty())
-            listed << QStringLiteral("%1: %2 (%3)").arg(commentLine(view.texts.at(2 * k)),
-                                                         view.valuesModel->mylist.at(k),
-                                                         problems.at(k));
+            listed << QStringLiteral("%1: %2 (%3)").arg(
+                    TextPieces::shortened(commentLine(view.texts.at(2 * k)), longestListedText),
+                    TextPieces::shortened(view.valuesModel->mylist.at(k), longestListedText),
+                    problems.at(k));
     }
     if (listed.isEmpty())
         return true;
@@ -893,10 +924,8 @@ void ParametersPage::exportParameters(int viewIndex)
         return;
 
     view.exportText = ParameterFile::text(view.texts, view.valuesModel->mylist);
-    if (viewIndex == 0) {
-        for (int i = 0; i < view.texts.size(); ++i)
-            qDebug() << "==========" << i << "++++++++++++++" << view.texts.size();
-    }
+    if (viewIndex == 0)
+        traceExport(int(view.texts.size()));
 
     const bool english = context.englishMode;
     const QByteArray bytes = encodeParameterFile(context.window, english, view.exportText,

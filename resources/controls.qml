@@ -30,13 +30,22 @@ Rectangle {
     // red of a refused text, so the two never read alike.
     readonly property color changedColour: "#b35c00"
 
-    // A comment block shows as one row: its lines side by side, without the
-    // line end that closes it. No glyph at the smallest size is narrower than
-    // 2 pixels, so no more than width / 2 characters can ever show.
-    function oneRow(entry, width) {
+    // A field is given no longer text to lay out; a longer value taken from
+    // a file shows as its placeholder, which is cut to what fits.
+    readonly property int fieldCharacters: 4000
+
+    // No glyph at the smallest size is narrower than 2 pixels, so no more
+    // than width / 2 characters of a line can ever show: the rest is not
+    // laid out.
+    function fitting(line, width) {
         var most = Math.ceil(width / 2) + 1
-        var shown = entry.length > most ? entry.substring(0, most) : entry
-        return shown.replace(/[\r\n]+$/, "").replace(/\r\n|\r|\n/g, "  ")
+        return line.length > most ? line.substring(0, most) : line
+    }
+
+    // A comment block shows as one row: its lines side by side, without the
+    // line end that closes it.
+    function oneRow(entry, width) {
+        return fitting(entry, width).replace(/[\r\n]+$/, "").replace(/\r\n|\r|\n/g, "  ")
     }
 
     // textOf() gives what the tip says; the tip follows it while the
@@ -208,7 +217,7 @@ Rectangle {
                 Text {
                     id: placeholder
                     anchors.fill: input
-                    text: field.stored
+                    text: page.fitting(field.stored, width)
                     font: input.font
                     verticalAlignment: Text.AlignVCenter
                     visible: input.displayText === ""
@@ -235,6 +244,7 @@ Rectangle {
                     renderType: Text.NativeRendering
                     // Values taken from an opened file show as typed ones.
                     text: typeof fieldTexts !== "undefined" && modelData.index < fieldTexts.length
+                          && fieldTexts[modelData.index].length <= page.fieldCharacters
                           ? fieldTexts[modelData.index] : ""
 
                     onEditingFinished: {
