@@ -2,10 +2,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QStatusBar>
 
 #include "safefile.h"
+
+namespace {
+
+QString folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
 
 RecoveryFile::RecoveryFile(const Snapshot &snapshot, QStatusBar *statusBar,
                            const bool &englishMode, QObject *parent)
@@ -21,16 +31,18 @@ RecoveryFile::RecoveryFile(const Snapshot &snapshot, QStatusBar *statusBar,
     connect(&soon, &QTimer::timeout, this, &RecoveryFile::writeNow);
 }
 
+RecoveryFile::~RecoveryFile() = default;
+
+// Empty when the system names no data folder.
 QString RecoveryFile::path()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QStringLiteral("/unexported-edits.json");
+    return folder().isEmpty() ? QString() : folder() + QStringLiteral("/unexported-edits.json");
 }
 
 EditRecovery::Contents RecoveryFile::takeOver()
 {
     QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
+    if (path().isEmpty() || !file.exists() || !owned() || !file.open(QIODevice::ReadOnly))
         return {};
     offering = true;
     return EditRecovery::read(file.readAll());
@@ -57,18 +69,24 @@ void RecoveryFile::writeNow()
         remove();
         return;
     }
-    const QString target = path();
+    const bool english = englishMode;
     QString reason;
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        reportFailure(QDir::toNativeSeparators(QFileInfo(target).absolutePath()));
-    else if (!SafeFile::write(target, EditRecovery::write(views), &reason))
+    if (path().isEmpty() || !QDir().mkpath(folder()))
+        reportFailure(english ? QStringLiteral("there is no folder for the user's data")
+                              : QStringLiteral("没有用户数据文件夹"));
+    else if (!owned())
+        reportFailure(lock->error() == QLockFile::LockFailedError
+                          ? (english ? QStringLiteral("another client is running")
+                                     : QStringLiteral("另一个客户端正在运行"))
+                          : QDir::toNativeSeparators(folder()));
+    else if (!SafeFile::write(path(), EditRecovery::write(views), &reason))
         reportFailure(reason);
 }
 
 void RecoveryFile::remove()
 {
     soon.stop();
-    if (!offering && !keeping)
+    if (!offering && !keeping && !path().isEmpty() && QFile::exists(path()) && owned())
         QFile::remove(path());
 }
 
@@ -76,6 +94,18 @@ void RecoveryFile::keep()
 {
     writeNow();
     keeping = true;
+}
+
+// Only a lock of a client that is still running counts: one a killed
+// client left is taken over, however old.
+bool RecoveryFile::owned()
+{
+    if (!lock) {
+        lock = std::make_unique<QLockFile>(folder() + QStringLiteral("/unexported-edits.lock"));
+        lock->setStaleLockTime(0);
+        lock->tryLock(0);
+    }
+    return lock->isLocked();
 }
 
 // The user goes on editing: only the status bar says it, and only once.

@@ -67,6 +67,7 @@ private slots:
     void templateChangedSinceIsNamed();
     void sessionEndKeepsTheFileWithoutQuestion();
     void failedWriteIsReportedOnce();
+    void anotherRunningClientsFileIsLeftAlone();
 
 private:
     bool startWindow(bool english = false);
@@ -379,6 +380,33 @@ void RecoverEditsTest::failedWriteIsReportedOnce()
     QCOMPARE(page->probe.valuesModel1()->mylist.value(0), QString("7"));
     QVERIFY(page->probe.unexported2());
     QVERIFY(QFile::remove(folder));
+}
+
+// Two clients at once: the second neither offers, replaces nor removes the
+// first one's edits, and says so once.
+void RecoverEditsTest::anotherRunningClientsFileIsLeftAlone()
+{
+    QVERIFY(startWindow());
+    QVERIFY(edit("typed"));
+    QTRY_COMPARE_WITH_TIMEOUT(keptValue(0, 0), QString("7"), fileTimeout);
+    const QByteArray firstFile = readFileBytes(RecoveryFile::path());
+    prompts->take();
+
+    MainWindow second;
+    ParameterPageDriver secondPage(second);
+    second.offerRecoveredEdits();
+    QVERIFY(prompts->take().isEmpty());
+    QVERIFY(secondPage.showWindow() && secondPage.chooseBoard(2));
+    secondPage.openPage();
+    secondPage.showTab(1);
+    QVERIFY(secondPage.type(1, 0, "9"));
+    QTRY_COMPARE_WITH_TIMEOUT(secondPage.probe.ui()->statusBar->currentMessage(),
+                              QString("未导出的修改无法为意外退出保存：另一个客户端正在运行"),
+                              fileTimeout);
+    prompts->messageAnswer = QMessageBox::Discard;
+    QVERIFY(second.close());
+
+    QCOMPARE(readFileBytes(RecoveryFile::path()), firstFile);
 }
 
 VORLA_TEST_MAIN(RecoverEditsTest)
