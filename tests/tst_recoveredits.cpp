@@ -62,7 +62,10 @@ private slots:
     void exportOfOneViewKeepsTheOther();
     void offeredAgainAndTaken_data();
     void offeredAgainAndTaken();
+    void refusedRemovesTheFile_data();
     void refusedRemovesTheFile();
+    void realOfferAnsweredByKeys_data();
+    void realOfferAnsweredByKeys();
     void languageSwitchCarriesTheFile();
     void templateChangedSinceIsNamed();
     void sessionEndKeepsTheFileWithoutQuestion();
@@ -262,8 +265,25 @@ void RecoverEditsTest::offeredAgainAndTaken()
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(RecoveryFile::path()), fileTimeout);
 }
 
+void RecoverEditsTest::refusedRemovesTheFile_data()
+{
+    QTest::addColumn<bool>("englishWindow");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("Chinese window")
+        << false << "恢复上次未导出的 VorLa M – XYZ及HBOT及Ultimaker及CoreXY，中文 的修改吗？"
+        << QStringList{"恢复", "放弃"};
+    QTest::newRow("English window") << true
+                                    << "Restore the unexported changes of VorLa M – "
+                                       "XYZ/HBOT/Ultimaker/CoreXY, Chinese from the last session?"
+                                    << QStringList{"Restore", "Discard"};
+}
+
 void RecoverEditsTest::refusedRemovesTheFile()
 {
+    QFETCH(bool, englishWindow);
+    QFETCH(QString, question);
+    QFETCH(QStringList, buttons);
     QVERIFY(startWindow());
     QVERIFY(edit("typed"));
     QTRY_COMPARE_WITH_TIMEOUT(keptValue(0, 0), QString("7"), fileTimeout);
@@ -272,16 +292,53 @@ void RecoverEditsTest::refusedRemovesTheFile()
     window.reset(new MainWindow);
     page.reset(new ParameterPageDriver(*window));
     QVERIFY(page->showWindow());
+    QVERIFY(!englishWindow || page->chooseLanguage(true));
     prompts->take();
     prompts->choiceAnswer = QMessageBox::Discard;
     window->offerRecoveredEdits();
 
-    QCOMPARE(prompts->take().size(), 1);
+    const QList<PromptCall> calls = prompts->take();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().text, question);
+    QCOMPARE(calls.first().buttonTexts, buttons);
     QVERIFY(!QFile::exists(RecoveryFile::path()));
     QCOMPARE(page->probe.selectedBoard(), 0);
     // Nothing is left to ask about.
     QVERIFY(window->close());
     QVERIFY(prompts->take().isEmpty());
+}
+
+void RecoverEditsTest::realOfferAnsweredByKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << true;
+    QTest::newRow("Tab, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << false;
+}
+
+// The real box: Enter takes the edits back, the other button lets them go.
+void RecoverEditsTest::realOfferAnsweredByKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, restored);
+    QVERIFY(startWindow());
+    QVERIFY(edit("typed"));
+    QTRY_COMPARE_WITH_TIMEOUT(keptValue(0, 0), QString("7"), fileTimeout);
+    killWindow();
+    prompts.reset(new RealChoicePrompts);
+
+    window.reset(new MainWindow);
+    page.reset(new ParameterPageDriver(*window));
+    QVERIFY(page->showWindow());
+    answerNextModal([&](QWidget *modal) {
+        for (int key : keys)
+            QTest::keyClick(modal, Qt::Key(key));
+    });
+    window->offerRecoveredEdits();
+
+    QCOMPARE(page->probe.unexported1(), restored);
+    QCOMPARE(page->probe.valuesModel1()->mylist.value(0), restored ? QString("7") : QString());
+    QCOMPARE(QFile::exists(RecoveryFile::path()), restored);
 }
 
 // The edits go to the other language's template, and so does the file.

@@ -234,6 +234,7 @@ private slots:
     void init();
     void cleanup();
     void editSurvivesAKill();
+    void refusedOfferRemovesTheFile();
     void termKeepsTheEditWithoutAQuestion();
 
 private:
@@ -243,6 +244,9 @@ private:
     // VorLa M, its parameters page, "1" into the first field and Enter.
     bool typeEdit();
     bool fileHoldsTheEdit() const;
+    // The edit typed, the client killed once the file holds it, and started
+    // again: its offer has the keys.
+    bool offeredAfterKill();
     QPoint at(const QPoint &inWindow) const { return origin + inWindow; }
 
     PageLayout layout;
@@ -341,24 +345,23 @@ bool RecoveryProcessTest::fileHoldsTheEdit() const
            && views.first().records.first().value == "1";
 }
 
+bool RecoveryProcessTest::offeredAfterKill()
+{
+    if (!startClient() || !findWindow() || !typeEdit()
+        || !QTest::qWaitFor([this] { return fileHoldsTheEdit(); }, 30000))
+        return false;
+    client->kill();
+    if (!client->waitForFinished(30000) || !fileHoldsTheEdit() || !startClient() || !findWindow())
+        return false;
+    const QString offer = display->waitForWindow(client->processId(), "参数设置");
+    return !offer.isEmpty() && display->focus(offer);
+}
+
 // Killed a moment after the file holds the edit; started again, the client
 // offers it, Enter takes it, and the arrow exports it.
 void RecoveryProcessTest::editSurvivesAKill()
 {
-    QVERIFY(startClient());
-    QVERIFY2(findWindow(), "the client's window did not show");
-    QVERIFY(typeEdit());
-    QVERIFY2(QTest::qWaitFor([this] { return fileHoldsTheEdit(); }, 30000),
-             readFileBytes(recoveryFile).constData());
-    client->kill();
-    QVERIFY(client->waitForFinished(30000));
-    QVERIFY(fileHoldsTheEdit());
-
-    QVERIFY(startClient());
-    QVERIFY2(findWindow(), "the client's window did not show again");
-    const QString offer = display->waitForWindow(client->processId(), "参数设置");
-    QVERIFY2(!offer.isEmpty(), "no offer of the edits");
-    QVERIFY(display->focus(offer));
+    QVERIFY2(offeredAfterKill(), readFileBytes(recoveryFile).constData());
     QVERIFY(display->xdotool({"key", "Return"}));
     QVERIFY(QTest::qWaitFor(
         [&] { return display->windows(client->processId(), "参数设置").isEmpty(); }, 20000));
@@ -376,6 +379,15 @@ void RecoveryProcessTest::editSurvivesAKill()
                              30000),
              readFileBytes(exported).constData());
     QVERIFY(QTest::qWaitFor([this] { return !QFile::exists(recoveryFile); }, 30000));
+    QCOMPARE(client->state(), QProcess::Running);
+}
+
+void RecoveryProcessTest::refusedOfferRemovesTheFile()
+{
+    QVERIFY2(offeredAfterKill(), readFileBytes(recoveryFile).constData());
+    QVERIFY(display->xdotool({"key", "Tab", "Return"}));
+    QVERIFY(QTest::qWaitFor([this] { return !QFile::exists(recoveryFile); }, 30000));
+    QVERIFY(display->windows(client->processId(), "参数设置").isEmpty());
     QCOMPARE(client->state(), QProcess::Running);
 }
 
