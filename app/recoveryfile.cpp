@@ -70,24 +70,35 @@ void RecoveryFile::writeNow()
         return;
     }
     const bool english = englishMode;
+    const QString shownFolder = QDir::toNativeSeparators(folder());
     QString reason;
-    if (path().isEmpty() || !QDir().mkpath(folder()))
-        reportFailure(english ? QStringLiteral("there is no folder for the user's data")
-                              : QStringLiteral("没有用户数据文件夹"));
+    if (path().isEmpty())
+        reportFailure(english ? QStringLiteral("the system names no folder for the user's data")
+                              : QStringLiteral("系统未指定用户数据文件夹"));
+    else if (!QDir().mkpath(folder()))
+        reportFailure((english ? QStringLiteral("the folder %1 cannot be made")
+                               : QStringLiteral("无法创建文件夹 %1"))
+                          .arg(shownFolder));
     else if (!owned())
         reportFailure(lock->error() == QLockFile::LockFailedError
                           ? (english ? QStringLiteral("another client is running")
                                      : QStringLiteral("另一个客户端正在运行"))
-                          : QDir::toNativeSeparators(folder()));
+                          : (english ? QStringLiteral("no lock file can be made in %1")
+                                     : QStringLiteral("无法在 %1 中创建锁文件"))
+                                .arg(shownFolder));
     else if (!SafeFile::write(path(), EditRecovery::write(views), &reason))
         reportFailure(reason);
 }
 
+// A file left behind would offer edits the user has exported or let go.
 void RecoveryFile::remove()
 {
     soon.stop();
-    if (!offering && !keeping && !path().isEmpty() && QFile::exists(path()) && owned())
-        QFile::remove(path());
+    if (offering || keeping || path().isEmpty() || !QFile::exists(path()) || !owned())
+        return;
+    QFile file(path());
+    if (!file.remove())
+        reportFailure(file.errorString());
 }
 
 void RecoveryFile::keep()

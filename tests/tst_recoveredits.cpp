@@ -330,9 +330,14 @@ void RecoverEditsTest::realOfferAnsweredByKeys()
     window.reset(new MainWindow);
     page.reset(new ParameterPageDriver(*window));
     QVERIFY(page->showWindow());
+    // The keys go where the user's would: to the box's focus, once the box
+    // has the keyboard (no window manager hands it over here).
     answerNextModal([&](QWidget *modal) {
+        modal->activateWindow();
+        const bool focused = QTest::qWaitFor(
+            [modal] { return modal->isAncestorOf(QApplication::focusWidget()); });
         for (int key : keys)
-            QTest::keyClick(modal, Qt::Key(key));
+            QTest::keyClick(focused ? QApplication::focusWidget() : modal, Qt::Key(key));
     });
     window->offerRecoveredEdits();
 
