@@ -69,11 +69,15 @@ int runClient(int &argc, char **argv)
     endOnTerm(window);
     endWithSession(app, window);
     window.show();
-    QTimer::singleShot(0, &window, [&window] { window.offerRecoveredEdits(); });
-    // The toolkit has taken its own arguments: a file left opens on its page.
+    // The toolkit has taken its own arguments: a file left opens on its page,
+    // once the question about the last session's edits is answered (its box
+    // would let a timer of its own run meanwhile).
     const QStringList files = QCoreApplication::arguments().mid(1);
-    if (!files.isEmpty())
-        QTimer::singleShot(0, &window, [&window, file = files.first()] { window.openParameterFile(file); });
+    QTimer::singleShot(0, &window, [&window, files] {
+        window.offerRecoveredEdits();
+        if (!files.isEmpty())
+            window.openParameterFile(files.first());
+    });
     return app.exec();
 }
 

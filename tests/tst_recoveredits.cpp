@@ -68,6 +68,8 @@ private slots:
     void realOfferAnsweredByKeys();
     void languageSwitchCarriesTheFile();
     void templateChangedSinceIsNamed();
+    void unusableFileSaysSo_data();
+    void unusableFileSaysSo();
     void sessionEndKeepsTheFileWithoutQuestion();
     void failedWriteIsReportedOnce();
     void anotherRunningClientsFileIsLeftAlone();
@@ -397,6 +399,52 @@ void RecoverEditsTest::templateChangedSinceIsNamed()
     QVERIFY(!p.unexported2());
     QCOMPARE(p.ui()->statusBar->currentMessage(),
              QString("模板已更改，未能恢复的参数：M400 T"));
+}
+
+void RecoverEditsTest::unusableFileSaysSo_data()
+{
+    EditRecovery::ViewEdits first;
+    first.board = 2;
+    first.recordCount = 3;
+    first.records = {{0, "M100 I", "7", true}};
+    EditRecovery::ViewEdits secondOfR = first;
+    secondOfR.board = 1;
+    secondOfR.tab = 1;
+    const QByteArray whole = EditRecovery::write({first});
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("cut short") << whole.left(whole.size() / 2) << false;
+    QTest::newRow("a second tab the board lacks") << EditRecovery::write({secondOfR}) << false;
+    EditRecovery::ViewEdits unknownLanguage = first;
+    unknownLanguage.tab = 1;
+    unknownLanguage.english = true;
+    QTest::newRow("one view of two fits")
+        << EditRecovery::write({first, unknownLanguage}).replace("\"english\"", "\"klingon\"")
+        << true;
+}
+
+// A file that is not all usable is said to be so; what is usable is
+// offered, and nothing else is touched.
+void RecoverEditsTest::unusableFileSaysSo()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, offered);
+    QVERIFY(QDir().mkpath(QFileInfo(RecoveryFile::path()).absolutePath()));
+    QVERIFY(writeFileBytes(RecoveryFile::path(), bytes));
+    window.reset(new MainWindow);
+    page.reset(new ParameterPageDriver(*window));
+    QVERIFY(page->showWindow());
+    prompts->choiceAnswer = QMessageBox::Yes;
+
+    window->offerRecoveredEdits();
+
+    QCOMPARE(prompts->take().size(), offered ? 1 : 0);
+    QCOMPARE(page->probe.ui()->statusBar->currentMessage(),
+             QString("上次未导出的部分修改无法读取，已略去。"));
+    QCOMPARE(page->probe.valuesModel1()->mylist.value(0), offered ? QString("7") : QString());
+    if (!offered)
+        QCOMPARE(readFileBytes(RecoveryFile::path()), bytes);
 }
 
 // A logout or a SIGTERM: the file holds the edits, including the field
