@@ -182,6 +182,14 @@ private:
     qint64 lineBytes = 0;
 };
 
+// Where the board button and the lists the selector panel opens lie; top is
+// the menu bar's height.
+QRect boardButtonArea(int top)
+{
+    return QRect(5, top + 30, 186, 30);
+}
+const QRect panelArea(0, 108, 180, 300);
+
 // Taller than the client starts, so that the records show without scrolling.
 const QSize windowSize(1200, 1100);
 
@@ -192,6 +200,7 @@ struct PageLayout
     int menuBarHeight = 0;
     QPoint field;
     QPoint arrow;
+    QPoint boardR; // "VorLa R" in the board list
 };
 
 bool measure(PageLayout *layout)
@@ -220,6 +229,11 @@ bool measure(PageLayout *layout)
     const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
     layout->field = page.view(1)->mapTo(&window, centre.toPoint());
     layout->arrow = ui->pushButton_10->mapTo(&window, ui->pushButton_10->rect().center());
+    QTest::mouseClick(page.button("pushButton_2"), Qt::LeftButton);
+    QPushButton *boardR = page.position(1);
+    if (!boardR || boardR->width() == 0)
+        return false;
+    layout->boardR = boardR->mapTo(&window, boardR->rect().center());
     return true;
 }
 
@@ -236,6 +250,7 @@ private slots:
     void editSurvivesAKill();
     void refusedOfferRemovesTheFile();
     void termKeepsTheEditWithoutAQuestion();
+    void termWhileTheDiscardQuestionIsOpen();
 
 private:
     bool startClient();
@@ -323,12 +338,10 @@ bool RecoveryProcessTest::findWindow()
 bool RecoveryProcessTest::typeEdit()
 {
     const int top = layout.menuBarHeight;
-    const QRect panel(0, 108, 180, 300);
-    const QRect boardButton(5, top + 30, 186, 30);
+    const QRect boardButton = boardButtonArea(top);
     const QRect content(160, top + 100, 600, 500);
-    const QRect field(layout.field - QPoint(150, 12), QSize(300, 24));
     const auto shown = [this](const QRect &area) { return area.translated(origin); };
-    return display->click(at(boardButton.center()), shown(panel))
+    return display->click(at(boardButton.center()), shown(panelArea))
            && display->click(at(QPoint(90, 108 + 68 + 35)), shown(boardButton)) // "VorLa M"
            && display->click(at(QPoint(80, top + 220 + 60)), shown(content)) // the parameters
            && display->click(at(layout.field))
@@ -405,6 +418,28 @@ void RecoveryProcessTest::termKeepsTheEditWithoutAQuestion()
     QVERIFY2(client->waitForFinished(30000), "the client asked or hung instead of ending");
     qInfo("ended %lld ms after SIGTERM", ending.elapsed());
 
+    QCOMPARE(client->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(client->exitCode(), 0);
+    QVERIFY(fileHoldsTheEdit());
+}
+
+// The question a board change asks about the edit is open when the SIGTERM
+// comes: the client still ends by itself, keeping the edit.
+void RecoveryProcessTest::termWhileTheDiscardQuestionIsOpen()
+{
+    QVERIFY(startClient());
+    QVERIFY2(findWindow(), "the client's window did not show");
+    QVERIFY(typeEdit());
+    QVERIFY(QTest::qWaitFor([this] { return fileHoldsTheEdit(); }, 30000));
+    QVERIFY(display->click(at(boardButtonArea(layout.menuBarHeight).center()),
+                           panelArea.translated(origin)));
+    QVERIFY(display->click(at(layout.boardR)));
+    QVERIFY2(!display->waitForWindow(client->processId(), "参数设置").isEmpty(),
+             "no question about the edit");
+
+    client->terminate();
+
+    QVERIFY2(client->waitForFinished(30000), "the client hung instead of ending");
     QCOMPARE(client->exitStatus(), QProcess::NormalExit);
     QCOMPARE(client->exitCode(), 0);
     QVERIFY(fileHoldsTheEdit());
