@@ -98,6 +98,16 @@ bool readView(const QJsonValue &value, ViewEdits *out, bool *damaged)
     return true;
 }
 
+// The record at its index in the template still is the one the user
+// edited, and takes the edit as it stands.
+bool fits(const Record &record, const ParameterTemplate &fresh)
+{
+    const QString &head = fresh.texts.at(2 * record.index + 1);
+    const bool switchable = fresh.flags.value(record.index) == QLatin1String("true");
+    return unswitched(head) == record.head && (switchable || record.on != switchedOff(head))
+           && !hasLineBreak(record.value);
+}
+
 } // namespace
 
 QList<Record> changedRecords(const QStringList &texts, const QStringList &values,
@@ -161,16 +171,12 @@ Fitted fit(const ViewEdits &edits, const ParameterTemplate &fresh)
         return fitted;
     }
     for (const Record &record : edits.records) {
-        QString &head = fitted.applied.texts[2 * record.index + 1];
-        const bool switchable = fresh.flags.value(record.index) == QLatin1String("true");
-        const bool fits = record.index < count && unswitched(head) == record.head
-                          && (switchable || record.on != switchedOff(head))
-                          && !hasLineBreak(record.value);
-        if (!fits) {
+        if (record.index < 0 || record.index >= count || !fits(record, fresh)) {
             fitted.skipped << record;
             continue;
         }
-        head = record.on ? record.head : QLatin1Char(';') + record.head;
+        fitted.applied.texts[2 * record.index + 1] =
+            record.on ? record.head : QLatin1Char(';') + record.head;
         fitted.applied.values[record.index] = record.value;
         if (record.value != fresh.values.at(record.index))
             fitted.fieldTexts[record.index] = record.value;

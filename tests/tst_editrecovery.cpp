@@ -84,6 +84,7 @@ private slots:
     void templateChangedSince();
     void damagedFile_data();
     void damagedFile();
+    void recordsOutsideTheTemplateAreSkipped();
 };
 
 void EditRecoveryTest::roundTrip_data()
@@ -249,6 +250,19 @@ void EditRecoveryTest::damagedFile()
     QCOMPARE(contents.views.size(), views);
     if (views > 0)
         QCOMPARE(contents.views.first().records.size(), firstViewRecords);
+}
+
+// Edits that did not come through read() are bounded by the template too.
+void EditRecoveryTest::recordsOutsideTheTemplateAreSkipped()
+{
+    ViewEdits view = viewEdits(edited(firstTemplate, {"0=1"}), 2, 0, false);
+    view.records << Record{4, "M9 S", "1", true} << Record{-1, "M9 S", "1", true};
+
+    const EditRecovery::Fitted fitted =
+        EditRecovery::fit(view, TemplateReader::parse(firstTemplate));
+
+    QCOMPARE(fitted.restored, QList<int>{0});
+    QCOMPARE(fitted.skipped.size(), 2);
 }
 
 QTEST_APPLESS_MAIN(EditRecoveryTest)
