@@ -2,9 +2,62 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "mainwindow.h"
+
+namespace {
+
+int termPipe[2] = {-1, -1};
+
+// Only what is safe in a signal handler: one byte down the pipe, which the
+// event loop reads.
+void noteTerm(int)
+{
+    const char byte = 1;
+    const ssize_t written = ::write(termPipe[1], &byte, 1);
+    (void)written;
+}
+
+// SIGTERM (a logout, a shutdown, a kill) ends the run the way the session's
+// end does: the unexported edits stay for the next start, nothing is asked.
+void endOnTerm(MainWindow &window)
+{
+    if (::pipe2(termPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(termPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        window.keepEditsForNextStart();
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = noteTerm;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// The toolkit closes the windows at the session's end, after this.
+void endWithSession(QApplication &app, MainWindow &window)
+{
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager &) { window.keepEditsForNextStart(); });
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, &window,
+                     [&window](QSessionManager &) { window.recordEditsNow(); });
+#else
+    Q_UNUSED(app);
+    Q_UNUSED(window);
+#endif
+}
+
+} // namespace
 
 int runClient(int &argc, char **argv)
 {
@@ -13,11 +66,18 @@ int runClient(int &argc, char **argv)
     QApplication app(argc, argv);
     installFontSubstitutes();
     MainWindow window;
+    endOnTerm(window);
+    endWithSession(app, window);
     window.show();
-    // The toolkit has taken its own arguments: a file left opens on its page.
+    // The toolkit has taken its own arguments: a file left opens on its page,
+    // once the question about the last session's edits is answered (its box
+    // would let a timer of its own run meanwhile).
     const QStringList files = QCoreApplication::arguments().mid(1);
-    if (!files.isEmpty())
-        QTimer::singleShot(0, &window, [&window, file = files.first()] { window.openParameterFile(file); });
+    QTimer::singleShot(0, &window, [&window, files] {
+        window.offerRecoveredEdits();
+        if (!files.isEmpty())
+            window.openParameterFile(files.first());
+    });
     return app.exec();
 }
 

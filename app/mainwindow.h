@@ -14,7 +14,9 @@
 //              modal dialog (prompts), whose file dialogs offer the mounted
 //              removable drives (removabledrives) and whose toolkit texts
 //              follow the language (toolkittexts); crash-safe file writing
-//              (safefile) and the message naming a saved file (savedmessage).
+//              (safefile) and the message naming a saved file (savedmessage);
+//              the file that keeps unexported edits for the next start
+//              (recoveryfile), whose data lives in params/editrecovery.
 //  - panel/    Window, the selector panel, and its 25 lists (panellists).
 //  - params/   template reader and parameter-file text (pure units), the
 //              DataObject models, and ParametersPage (parameterspage).
@@ -31,10 +33,12 @@
 // the five *PanelClosed flags say which list is open.
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <memory>
 
+#include "editrecovery.h"
 #include "layoutrules.h"
 #include "pagecontext.h"
 #include "window.h"
@@ -43,6 +47,7 @@ class InfoPages;
 class ParametersPage;
 class ProblemCases;
 class QWebEngineView;
+class RecoveryFile;
 class WebLinks;
 struct BoardInfo;
 
@@ -64,6 +69,13 @@ public:
     void openParameterFile(const QString &path);
     void readTemplate1(const QString &path);
     void readTemplate2(const QString &path);
+    // At start: the unexported edits an earlier run left, offered back.
+    void offerRecoveredEdits();
+    // The run ends without the discard question (SIGTERM, the desktop
+    // session's end): the edits stay for the next start.
+    void keepEditsForNextStart();
+    // The desktop saves its session: the edits as they are now.
+    void recordEditsNow();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -130,6 +142,8 @@ private:
     PageContext pageContext();
     void createPages();
     void connectSelectorPanel();
+    QMessageBox::StandardButton askRestore(const QList<EditRecovery::ViewEdits> &views);
+    void restoreEdits(const QList<EditRecovery::ViewEdits> &views);
     void showStartPage();
     // Loads a page of the data tree into webView.
     void loadPage(const QString &relativePath);
@@ -170,6 +184,7 @@ private:
     std::unique_ptr<InfoPages> infoPages;
     std::unique_ptr<ProblemCases> problemCases;
     std::unique_ptr<WebLinks> webLinks;
+    RecoveryFile *recoveryFile;
 
     friend class MainWindowProbe;
 };

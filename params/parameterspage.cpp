@@ -722,6 +722,7 @@ void ParametersPage::takeParameterFile(int viewIndex, const ParameterTemplate &f
     view.edited = true;
     view.unexported = true;
     showLists(viewIndex);
+    editsChanged();
     widgets.statusBar->showMessage(ImportSummary::statusLine(result, fileName, english), 10000);
     Prompts::current()->message(
             context.window, QMessageBox::Information, openTitle(english),
@@ -738,6 +739,7 @@ void ParametersPage::restoreTemplate(int viewIndex)
     view.edited = false;
     view.unexported = false;
     showLists(viewIndex);
+    editsChanged();
 }
 
 bool ParametersPage::restoreConfirmed(int viewIndex)
@@ -831,6 +833,7 @@ void ParametersPage::storeValue(int viewIndex, int index, const QString &data)
         view.fieldTexts[index] = data;
     view.edited = true;
     showProblems(viewIndex);
+    editsChanged();
 }
 
 // Sets, never toggles: a box and its head that disagree must not lose the
@@ -846,6 +849,7 @@ void ParametersPage::switchParameter(int viewIndex, int record, bool on)
     head = on ? head.mid(1) : QLatin1Char(';') + head;
     view.edited = true;
     view.unexported = true;
+    editsChanged();
 }
 
 // A board's lists come from its templates; a one-template board's second
@@ -866,6 +870,7 @@ void ParametersPage::forgetLists(int viewIndex)
     view.templatePath.clear();
     keepTemplateState(viewIndex, ParameterTemplate());
     showLists(viewIndex);
+    editsChanged();
 }
 
 void ParametersPage::dropEdits()
@@ -874,6 +879,7 @@ void ParametersPage::dropEdits()
         view.edited = false;
         view.unexported = false;
     }
+    editsChanged();
 }
 
 // A close from the title bar leaves the focus in the field being typed in;
@@ -949,6 +955,7 @@ void ParametersPage::exportParameters(int viewIndex)
         return;
     }
     view.unexported = false;
+    editsChanged();
     showSavedMessage(widgets.statusBar, english, path);
 }
 
@@ -1030,12 +1037,68 @@ void ParametersPage::carryEditsToLanguage()
         keepTemplateState(viewIndex, other);
         notCarried << carried.unknownLines << carried.otherHeadLines;
     }
+    editsChanged();
     if (notCarried.isEmpty())
         return;
     const QString text = context.englishMode
                              ? QStringLiteral("Not carried over to this language: %1")
                              : QStringLiteral("未能带到此语言的参数：%1");
     widgets.statusBar->showMessage(text.arg(notCarried.join(QStringLiteral("; "))));
+}
+
+// Recovery -------------------------------------------------------------------
+
+// A view's language is that of the tree its template was read from: a
+// carry that could not read the other language leaves the lists it had.
+QList<EditRecovery::ViewEdits> ParametersPage::unexportedEdits() const
+{
+    QList<EditRecovery::ViewEdits> edits;
+    for (int viewIndex = 0; viewIndex < 2; ++viewIndex) {
+        const ViewState &view = views[viewIndex];
+        if (!view.unexported || !context.board())
+            continue;
+        EditRecovery::ViewEdits changed;
+        changed.board = context.selectedBoard;
+        changed.tab = viewIndex;
+        changed.english =
+            view.templatePath.startsWith(context.appDir + DataTree::languageRoot(true));
+        changed.templatePath = view.templatePath;
+        changed.recordCount = int(view.templateHeads.size());
+        changed.records = EditRecovery::changedRecords(view.texts, view.valuesModel->mylist,
+                                                       view.templateValues, view.templateHeads);
+        if (!changed.records.isEmpty())
+            edits << changed;
+    }
+    return edits;
+}
+
+QStringList ParametersPage::takeRecoveredEdits(const EditRecovery::ViewEdits &edits)
+{
+    const BoardInfo *board = context.board();
+    const QString name = !board ? QString()
+                         : edits.tab == 0 ? board->firstTemplate
+                                          : board->secondTemplate;
+    ParameterTemplate fresh;
+    const QString path = name.isEmpty() ? QString() : context.dataDir + board->templatePath(name);
+    if (name.isEmpty() || TemplateReader::readFile(path, &fresh) != TemplateReader::ReadStatus::Read)
+        return {QDir::toNativeSeparators(path.isEmpty() ? edits.templatePath : path)};
+    const EditRecovery::Fitted fitted = EditRecovery::fit(edits, fresh);
+    ViewState &view = views[edits.tab];
+    view.texts = fitted.applied.texts;
+    view.values = fitted.applied.values;
+    view.flags = fitted.applied.flags;
+    view.codec = fresh.codec;
+    view.templatePath = path;
+    keepTemplateState(edits.tab, fresh);
+    view.fieldTexts = fitted.fieldTexts;
+    view.edited = !fitted.restored.isEmpty();
+    view.unexported = view.edited;
+    showLists(edits.tab);
+    editsChanged();
+    QStringList skipped;
+    for (const EditRecovery::Record &record : fitted.skipped)
+        skipped << record.head;
+    return skipped;
 }
 
 // Search ---------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+#include "editrecovery.h"
 #include "pagecontext.h"
 #include "parameterimport.h"
 #include "templatereader.h"
@@ -108,6 +109,14 @@ public:
     // Beside the tab bar, top right.
     void placeSearch();
 
+    // Called whenever the unexported edits may have changed.
+    void setEditsChanged(const std::function<void()> &handler) { editsChanged = handler; }
+    // Each view's edits that no export has written, against its template.
+    QList<EditRecovery::ViewEdits> unexportedEdits() const;
+    // Into the view of the showing board, on the language's template read
+    // afresh, marked as unexported; returns what did not fit.
+    QStringList takeRecoveredEdits(const EditRecovery::ViewEdits &edits);
+
     // Shows the parameters page of a board in a language, as a user would
     // choose them (with the questions about unexported edits); false when
     // the user keeps what there is.
@@ -145,6 +154,7 @@ private:
 
     QString lastOpenFolder;
     ParametersShower showParameters;
+    std::function<void()> editsChanged = [] {};
 
     // Per record the reason its value is not valid, empty when it is.
     QStringList problemsOf(int view) const;

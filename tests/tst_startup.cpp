@@ -249,6 +249,7 @@ int main(int argc, char *argv[])
         asClient = true;
         return runClient(argc, argv);
     }
+    useOwnDataFolder();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     StartupTest test;

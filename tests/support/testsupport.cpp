@@ -4,7 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QTemporaryDir>
 #include <QTimer>
+
+void useOwnDataFolder()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("no temporary folder for the user's data");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+}
 
 RecordingPrompts::RecordingPrompts()
 {

@@ -19,6 +19,7 @@
 #define VORLA_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                              \
     {                                                                                              \
+        useOwnDataFolder();                                                                        \
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
         QApplication app(argc, argv);                                                              \
         installFontSubstitutes();                                                                  \
@@ -26,6 +27,11 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The user's data folder (XDG_DATA_HOME), where the client keeps its
+// unexported edits, is a temporary folder of this test run, shared with the
+// programs it starts: no test reads or leaves a file in the real home.
+void useOwnDataFolder();
 
 // One modal prompt the client asked for.
 struct PromptCall

@@ -1,0 +1,132 @@
+#include "recoveryfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+#include "safefile.h"
+
+namespace {
+
+QString folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
+
+RecoveryFile::RecoveryFile(const Snapshot &snapshot, QStatusBar *statusBar,
+                           const bool &englishMode, QObject *parent)
+    : QObject(parent)
+    , snapshot(snapshot)
+    , statusBar(statusBar)
+    , englishMode(englishMode)
+{
+    // The field's Enter hands over one edit; the next turn of the event loop
+    // writes it, together with whatever else that turn changed.
+    soon.setSingleShot(true);
+    soon.setInterval(0);
+    connect(&soon, &QTimer::timeout, this, &RecoveryFile::writeNow);
+}
+
+RecoveryFile::~RecoveryFile() = default;
+
+// Empty when the system names no data folder.
+QString RecoveryFile::path()
+{
+    return folder().isEmpty() ? QString() : folder() + QStringLiteral("/unexported-edits.json");
+}
+
+EditRecovery::Contents RecoveryFile::takeOver()
+{
+    QFile file(path());
+    if (path().isEmpty() || !file.exists() || !owned() || !file.open(QIODevice::ReadOnly))
+        return {};
+    offering = true;
+    return EditRecovery::read(file.readAll());
+}
+
+void RecoveryFile::settle()
+{
+    offering = false;
+}
+
+void RecoveryFile::changed()
+{
+    if (!keeping)
+        soon.start();
+}
+
+void RecoveryFile::writeNow()
+{
+    soon.stop();
+    if (offering || keeping)
+        return;
+    const QList<EditRecovery::ViewEdits> views = snapshot();
+    if (views.isEmpty()) {
+        remove();
+        return;
+    }
+    const bool english = englishMode;
+    const QString shownFolder = QDir::toNativeSeparators(folder());
+    QString reason;
+    if (path().isEmpty())
+        reportFailure(english ? QStringLiteral("the system names no folder for the user's data")
+                              : QStringLiteral("系统未指定用户数据文件夹"));
+    else if (!QDir().mkpath(folder()))
+        reportFailure((english ? QStringLiteral("the folder %1 cannot be made")
+                               : QStringLiteral("无法创建文件夹 %1"))
+                          .arg(shownFolder));
+    else if (!owned())
+        reportFailure(lock->error() == QLockFile::LockFailedError
+                          ? (english ? QStringLiteral("another client is running")
+                                     : QStringLiteral("另一个客户端正在运行"))
+                          : (english ? QStringLiteral("no lock file can be made in %1")
+                                     : QStringLiteral("无法在 %1 中创建锁文件"))
+                                .arg(shownFolder));
+    else if (!SafeFile::write(path(), EditRecovery::write(views), &reason))
+        reportFailure(reason);
+}
+
+// A file left behind would offer edits the user has exported or let go.
+void RecoveryFile::remove()
+{
+    soon.stop();
+    if (offering || keeping || path().isEmpty() || !QFile::exists(path()) || !owned())
+        return;
+    QFile file(path());
+    if (!file.remove())
+        reportFailure(file.errorString());
+}
+
+void RecoveryFile::keep()
+{
+    writeNow();
+    keeping = true;
+}
+
+// Only a lock of a client that is still running counts: one a killed
+// client left is taken over, however old.
+bool RecoveryFile::owned()
+{
+    if (!lock) {
+        lock = std::make_unique<QLockFile>(folder() + QStringLiteral("/unexported-edits.lock"));
+        lock->setStaleLockTime(0);
+        lock->tryLock(0);
+    }
+    return lock->isLocked();
+}
+
+// The user goes on editing: only the status bar says it, and only once.
+void RecoveryFile::reportFailure(const QString &reason)
+{
+    if (failureReported)
+        return;
+    failureReported = true;
+    statusBar->showMessage(
+        (englishMode ? QStringLiteral("Unexported changes cannot be kept for a crash: %1")
+                     : QStringLiteral("未导出的修改无法为意外退出保存：%1"))
+            .arg(reason));
+}
