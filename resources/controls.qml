@@ -26,6 +26,11 @@ Rectangle {
     // high as the page itself.
     readonly property real shownTop: -y
     readonly property real shownBottom: height - y
+    // A list makes rows only within its own height, so each list is as high
+    // as its rows, and 20000 pixels at least.
+    function listHeight(rows, rowPitch) {
+        return Math.max(20000, rows * rowPitch)
+    }
     // Marks a value or box that differs from the template; darker than the
     // red of a refused text, so the two never read alike.
     readonly property color changedColour: "#b35c00"
@@ -116,7 +121,7 @@ Rectangle {
 
         ListView {
             width: 1
-            height: 20000
+            height: page.listHeight(count, 60)
             spacing: 35
             model: typeof nameModel === "undefined" ? [] : nameModel
             delegate: Rectangle {
@@ -167,7 +172,7 @@ Rectangle {
 
         ListView {
             width: 1
-            height: 20000
+            height: page.listHeight(count, 120)
             spacing: 95
             model: typeof key === "undefined" ? [] : key.getmylist()
             // The placeholder shows the stored value; an untouched field sends
@@ -283,7 +288,7 @@ Rectangle {
 
         ListView {
             width: 1
-            height: 20000
+            height: page.listHeight(count, 120)
             spacing: 95
             model: typeof TF === "undefined" ? [] : TF.getmylist()
             // Toggles when the mouse is released over it or Space is
