@@ -1063,6 +1063,11 @@ void ParametersPage::markRecord(int viewIndex, int record, bool bringIntoSight)
     QQuickItem *mark = root ? root->findChild<QQuickItem *>("searchMark") : nullptr;
     if (!mark)
         return;
+    // The lists make rows far down the page only once asked to.
+    if (record >= 0) {
+        const qreal below = root->property("columnsTop").toReal() + (record + 1) * recordPitch;
+        QMetaObject::invokeMethod(root, "buildRowsTo", Q_ARG(QVariant, below));
+    }
     QQuickItem *row = record < 0 ? nullptr : nameRow(viewIndex, 2 * record);
     mark->setVisible(row != nullptr);
     if (!row)

@@ -26,10 +26,28 @@ Rectangle {
     // high as the page itself.
     readonly property real shownTop: -y
     readonly property real shownBottom: height - y
-    // A list makes rows only within its own height, so each list is as high
-    // as its rows, and 20000 pixels at least.
+    // A list makes rows only within its own height. The lists reach a
+    // stretch beyond the furthest the page has been shown down to, so the
+    // next field is there for Tab, and are never cut back, so that no row
+    // loses what was typed into it; a long template costs its opening no
+    // more than a short one. 20000 pixels at least.
+    readonly property real buildAhead: 20000
+    property real builtBottom: buildAhead
+    onShownBottomChanged: builtBottom = Math.max(builtBottom, shownBottom + buildAhead)
     function listHeight(rows, rowPitch) {
-        return Math.max(20000, rows * rowPitch)
+        return Math.max(20000, Math.min(rows * rowPitch, builtBottom - columnsTop))
+    }
+    // Makes the rows down to y on the page at once, e.g. those of a found
+    // record out of sight.
+    function buildRowsTo(y) {
+        builtBottom = Math.max(builtBottom, y + buildAhead)
+        nameList.forceLayout()
+        valueList.forceLayout()
+        switchList.forceLayout()
+    }
+    // Lists shown again start again from the part in sight.
+    function restartRows() {
+        builtBottom = shownBottom + buildAhead
     }
     // Marks a value or box that differs from the template; darker than the
     // red of a refused text, so the two never read alike.
@@ -120,6 +138,7 @@ Rectangle {
         width: 50
 
         ListView {
+            id: nameList
             width: 1
             height: page.listHeight(count, 60)
             spacing: 35
@@ -171,6 +190,7 @@ Rectangle {
         }
 
         ListView {
+            id: valueList
             width: 1
             height: page.listHeight(count, 120)
             spacing: 95
@@ -287,10 +307,13 @@ Rectangle {
         }
 
         ListView {
+            id: switchList
             width: 1
             height: page.listHeight(count, 120)
             spacing: 95
             model: typeof TF === "undefined" ? [] : TF.getmylist()
+            // A fresh list each time the page shows its lists.
+            onModelChanged: page.restartRows()
             // Toggles when the mouse is released over it or Space is
             // released, then reports the new state.
             delegate: Rectangle {

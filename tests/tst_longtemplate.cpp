@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "parameterpagedriver.h"
@@ -88,9 +89,14 @@ private:
     void keys(const QString &text);
     bool tabToTheLastField();
     void search(const QString &text);
-    bool lastBoxBuilt() const;
-    double openingMs();
-    double medianOpeningMs(const QByteArray &templateBytes);
+    struct Times
+    {
+        double opening;
+        double toTheEnd;
+    };
+    bool boxBuilt(int record) const;
+    double msUntilDrawn(const std::function<void()> &action, int record);
+    Times times(const QByteArray &templateBytes);
 
     std::unique_ptr<RecordingPrompts> prompts;
     std::unique_ptr<MainWindow> window;
@@ -279,15 +285,9 @@ void LongTemplateTest::lastRecordReachedAndTypedInto()
         window->resize(window->minimumSize());
         QTRY_VERIFY(page->row(1, "myQmlA", 0)->mapToScene({0, 0}).y() > topBefore + 20);
     }
-    // The last record's rows, then the rows and field of the record before.
-    QList<QQuickItem *> rows;
-    for (int row = 2 * records - 1; row >= 2 * lastField; --row)
-        rows << page->row(1, "myQmlA", row);
-    QQuickItem *field = page->row(1, "myQmlB", lastField);
-    QVERIFY(!rows.contains(nullptr) && field);
-    QVERIFY(!inSight(field));
     // The scroll area lays its bar out with the page's new height.
     QTRY_VERIFY(bar()->isVisible() && bar()->maximum() > (records - 10) * 120);
+    QCOMPARE(bar()->value(), 0);
 
     switch (way) {
     case Way::Wheel:
@@ -307,9 +307,13 @@ void LongTemplateTest::lastRecordReachedAndTypedInto()
         QCOMPARE(window->findChild<QLabel *>("parameterSearchCount")->text(), QString("1 / 1"));
         break;
     }
+    // The last record's rows, then the rows and field of the record before.
     // Tab stops at fields: the last record, without one, may stay below.
-    if (way == Way::Tab)
-        rows = rows.mid(2);
+    QList<QQuickItem *> rows;
+    for (int row = 2 * records - (way == Way::Tab ? 3 : 1); row >= 2 * lastField; --row)
+        rows << page->row(1, "myQmlA", row);
+    QQuickItem *field = page->row(1, "myQmlB", lastField);
+    QVERIFY(!rows.contains(nullptr) && field);
     for (QQuickItem *row : qAsConst(rows))
         QVERIFY2(inSight(row), qPrintable(describe(row)));
     QVERIFY2(inSight(field), qPrintable(describe(field)));
@@ -329,73 +333,79 @@ void LongTemplateTest::lastRecordReachedAndTypedInto()
     QVERIFY2(file.contains("\r\nM6998 S42.5\r\n"), file.right(300).constData());
 }
 
-// The first view has the box of its lists' last record.
-bool LongTemplateTest::lastBoxBuilt() const
+// The first view has the box of the record.
+bool LongTemplateTest::boxBuilt(int record) const
 {
-    const int rows = page->probe.paramFlags1().size();
     QQuickItem *boxes = page->list(1, "myQmlC");
-    QQuickItem *last = nullptr;
-    if (boxes && rows > 0)
-        QMetaObject::invokeMethod(boxes, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last),
-                                  Q_ARG(int, rows - 1));
-    return last != nullptr;
+    QQuickItem *box = nullptr;
+    if (boxes)
+        QMetaObject::invokeMethod(boxes, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, box),
+                                  Q_ARG(int, record));
+    return box != nullptr;
 }
 
-// From the side-button click until the first view has drawn a frame with
-// all its rows, with fresh lists (the board chosen again). Only a frame
-// after the click shows the new lists; one is asked for, in case the click
-// has built and drawn them all.
-double LongTemplateTest::openingMs()
+// From the action until the first view has drawn a frame, after the action,
+// with the record's box. A frame is asked for, in case the action has built
+// and drawn it all.
+double LongTemplateTest::msUntilDrawn(const std::function<void()> &action, int record)
 {
-    if (!page->chooseBoard(2))
-        return -1;
-    bool clicked = false;
+    bool acted = false;
     bool drawn = false;
     const QMetaObject::Connection frames = connect(
         page->view(1)->quickWindow(), &QQuickWindow::afterRendering, this,
-        [&] { drawn = clicked && lastBoxBuilt(); }, Qt::DirectConnection);
+        [&] { drawn = acted && boxBuilt(record); }, Qt::DirectConnection);
     QElapsedTimer clock;
     clock.start();
-    page->openPage();
-    clicked = true;
+    action();
+    acted = true;
     page->view(1)->quickWindow()->update();
     const bool done = QTest::qWaitFor([&] { return drawn; }, 120000);
     disconnect(frames);
     return done ? clock.nsecsElapsed() / 1e6 : -1;
 }
 
-// The median of three openings; the first of them replaces the rows of the
-// template shown before, the others their own.
-double LongTemplateTest::medianOpeningMs(const QByteArray &templateBytes)
+// Opening the page with fresh lists (the board chosen again), the median of
+// three; then the bar dragged to the page's end.
+LongTemplateTest::Times LongTemplateTest::times(const QByteArray &templateBytes)
 {
     FixtureTree::write(firstTemplate, templateBytes);
-    QVector<double> ms;
-    for (int i = 0; i < 3; ++i)
-        ms << openingMs();
-    std::sort(ms.begin(), ms.end());
-    return ms.first() < 0 ? -1 : ms[1];
+    QVector<double> opening;
+    for (int i = 0; i < 3; ++i) {
+        if (!page->chooseBoard(2))
+            return {-1, -1};
+        opening << msUntilDrawn([this] { page->openPage(); }, 0);
+    }
+    std::sort(opening.begin(), opening.end());
+    if (opening.first() < 0 || !QTest::qWaitFor([this] { return bar()->isVisible(); }))
+        return {-1, -1};
+    const int last = page->probe.paramFlags1().size() - 1;
+    return {opening[1], msUntilDrawn([this] { dragBarToTheEnd(); }, last)};
 }
 
-// Rows the opening builds cost each about the same, however many there are:
-// a cost growing with the square of the records would take a hundred times
-// longer per record.
+// The opening makes the rows in sight, and no more, however long the
+// template; the rows made on the way to its end cost each about the same,
+// however many there are: a cost growing with the square of the records
+// would take a hundred times longer per record.
 void LongTemplateTest::openingTimeInProportionToTheRecords()
 {
-    QVERIFY(page->showWindow());
-    QVERIFY(openingMs() > 0); // loads the page's types
-    const double sampleMs = medianOpeningMs(readFileBytes(sampleRoot() + firstTemplate));
-    QVERIFY(sampleMs > 0);
+    QVERIFY(page->showWindow() && page->chooseBoard(2));
+    page->openPage(); // loads the page's types
+    const Times sample = times(readFileBytes(sampleRoot() + firstTemplate));
+    QVERIFY(sample.opening > 0 && sample.toTheEnd > 0);
     const int sampleRecords = page->count(1, "myQmlC");
-    const double longMs = medianOpeningMs(longTemplate());
-    QVERIFY(longMs > 0);
+    const Times long_ = times(longTemplate());
+    QVERIFY(long_.opening > 0 && long_.toTheEnd > 0);
     QCOMPARE(page->count(1, "myQmlC"), records);
 
     const double recordRatio = double(records) / sampleRecords;
-    const double timeRatio = longMs / sampleMs;
-    qInfo("opening the page: %d records %.0f ms, the sample's %d records %.0f ms: %.1fx the time "
-          "for %.1fx the records",
-          records, longMs, sampleRecords, sampleMs, timeRatio, recordRatio);
-    QVERIFY2(timeRatio < 10 * recordRatio, qPrintable(QString::number(timeRatio)));
+    const double openingRatio = long_.opening / sample.opening;
+    const double wholeRatio = (long_.opening + long_.toTheEnd) / (sample.opening + sample.toTheEnd);
+    qInfo("%d records against the sample's %d (%.1fx): opening %.0f ms against %.0f ms (%.1fx); "
+          "opening and dragging the bar to the end %.0f ms against %.0f ms (%.1fx)",
+          records, sampleRecords, recordRatio, long_.opening, sample.opening, openingRatio,
+          long_.opening + long_.toTheEnd, sample.opening + sample.toTheEnd, wholeRatio);
+    QVERIFY2(openingRatio < recordRatio / 4, qPrintable(QString::number(openingRatio)));
+    QVERIFY2(wholeRatio < 10 * recordRatio, qPrintable(QString::number(wholeRatio)));
 }
 
 VORLA_TEST_MAIN(LongTemplateTest)
