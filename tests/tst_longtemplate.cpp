@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "dataobject.h"
 #include "parameterpagedriver.h"
 #include "testsupport.h"
 
@@ -75,6 +76,7 @@ private slots:
 
     void lastRecordReachedAndTypedInto_data();
     void lastRecordReachedAndTypedInto();
+    void unfinishedTypingSurvivesScrollingAway();
     void openingTimeInProportionToTheRecords();
 
 private:
@@ -331,6 +333,35 @@ void LongTemplateTest::lastRecordReachedAndTypedInto()
     page->clickArrow(1);
     const QByteArray file = readFileBytes(path, "<not written>");
     QVERIFY2(file.contains("\r\nM6998 S42.5\r\n"), file.right(300).constData());
+}
+
+// Rows made on the way down stay: a field typed into, not yet finished,
+// keeps its text, and its focus, while the wheel takes the page far down,
+// past the rows made at the opening, and back.
+void LongTemplateTest::unfinishedTypingSurvivesScrollingAway()
+{
+    QVERIFY(openBoardPage());
+    QQuickItem *field = page->row(1, "myQmlB", 0);
+    click(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    keys("7.5");
+    QTRY_VERIFY(bar()->isVisible());
+
+    const int notches = 100; // three records each
+    for (int notch = 0; notch < notches; ++notch)
+        page->wheel(1, 1);
+    QCOMPARE(bar()->value(), notches * 3 * 120);
+    QVERIFY(page->row(1, "myQmlB", notches * 3));
+    QVERIFY(!inSight(field));
+    for (int notch = 0; notch < notches; ++notch)
+        page->wheel(1, -1);
+    QCOMPARE(bar()->value(), 0);
+
+    QCOMPARE(page->row(1, "myQmlB", 0), field);
+    QVERIFY(inSight(field) && field->hasActiveFocus());
+    QCOMPARE(field->property("text").toString(), QString("7.5"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    QCOMPARE(page->probe.valuesModel1()->mylist.at(0), QString("7.5"));
 }
 
 // The first view has the box of the record.
