@@ -134,6 +134,13 @@ ParameterPage parameterPage(int w, int h, bool englishMode)
     return page;
 }
 
+int parameterPageHeight(int records, int columnsTop, int minimum)
+{
+    if (records <= 0)
+        return minimum;
+    return qMax(minimum, columnsTop + (records + 1) * parameterRecordPitch);
+}
+
 bool Page::operator==(const Page &other) const
 {
     return fields(*this) == fields(other);

@@ -137,6 +137,15 @@ struct WindowLayout
 // The parameter tabs' children at a central widget of w by h.
 ParameterPage parameterPage(int w, int h, bool englishMode);
 
+// A record of a parameters view (its comment and head rows, its field and
+// box) takes this many pixels down the view's page.
+constexpr int parameterRecordPitch = 120;
+
+// How far a parameters view's page scrolls: the board's height, or, for a
+// template whose records do not fit it, down to one record's room below the
+// last record. columnsTop: where the first record starts on the page.
+int parameterPageHeight(int records, int columnsTop, int minimum);
+
 WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop);
 
 // A page from its top-left corner to the right edge and down to the top of

@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <utility>
 
@@ -196,8 +197,7 @@ bool containsLineBreak(const QString &value)
     return value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
 }
 
-// Height of one record (comment row and head row) on the page.
-const int recordPitch = 120;
+const int recordPitch = LayoutRules::parameterRecordPitch;
 // From the top of the comment row to the bottom of the head row.
 const int recordHeight = 85;
 // From the top of the comment row to the top of the record's field and box.
@@ -494,6 +494,11 @@ void ParametersPage::buildViews()
                              view.valueSlot);
         if (QObject *flags = root->findChild<QObject *>("myQmlC"))
             QObject::connect(flags, SIGNAL(dataFormQ(int, int)), context.window, view.flagSlot);
+        // The names column moves down as the instructions rewrap in a
+        // narrower view.
+        if (QQuickItem *names = namesColumn(i))
+            QObject::connect(names, &QQuickItem::yChanged, view.view,
+                             [this, i] { fitPageHeight(i); });
     }
     widgets.views[0].view->show();
 }
@@ -566,12 +571,12 @@ void ParametersPage::showViews(const BoardInfo &board)
 
     // The views take a while over the lists of a template of megabytes.
     const BusyCursor busy;
+    views[0].minimumPageHeight = board.firstViewHeight;
     if (board.hasSecondTemplate()) {
+        views[1].minimumPageHeight = board.secondViewHeight;
         showLists(1);
-        setPageHeight(second.scrollArea, board.secondViewHeight);
     }
     showLists(0);
-    setPageHeight(first.scrollArea, board.firstViewHeight);
     search(false);
 }
 
@@ -590,6 +595,19 @@ void ParametersPage::showLists(int viewIndex)
     qml->setContextProperty("templateHeads", TextCodec::forDisplay(view.templateHeads));
     qml->setContextProperty("fieldTexts", TextCodec::forDisplay(view.fieldTexts));
     showProblems(viewIndex);
+    fitPageHeight(viewIndex);
+}
+
+// The page reaches below the last record, however many records the lists
+// hold and however far the instructions above them wrap.
+void ParametersPage::fitPageHeight(int viewIndex)
+{
+    const ViewState &view = views[viewIndex];
+    const int records = qMax(view.flags.size(), (view.texts.size() + 1) / 2);
+    const QQuickItem *names = namesColumn(viewIndex);
+    const int top = names ? qCeil(names->y()) : 0;
+    setPageHeight(widgets.views[viewIndex].scrollArea,
+                  LayoutRules::parameterPageHeight(records, top, view.minimumPageHeight));
 }
 
 // What the page compares the view's values and states with.
@@ -1152,6 +1170,11 @@ void ParametersPage::markRecord(int viewIndex, int record, bool bringIntoSight)
     QQuickItem *mark = root ? root->findChild<QQuickItem *>("searchMark") : nullptr;
     if (!mark)
         return;
+    // The lists make rows far down the page only once asked to.
+    if (record >= 0) {
+        const qreal below = root->property("columnsTop").toReal() + (record + 1) * recordPitch;
+        QMetaObject::invokeMethod(root, "buildRowsTo", Q_ARG(QVariant, below));
+    }
     QQuickItem *row = record < 0 ? nullptr : nameRow(viewIndex, 2 * record);
     mark->setVisible(row != nullptr);
     if (!row)
@@ -1162,11 +1185,16 @@ void ParametersPage::markRecord(int viewIndex, int record, bool bringIntoSight)
         showOnPage(view.scrollArea, y, recordHeight);
 }
 
+QQuickItem *ParametersPage::namesColumn(int viewIndex) const
+{
+    QQuickItem *root = widgets.views[viewIndex].view->rootObject();
+    return root ? root->findChild<QQuickItem *>("myQmlA") : nullptr;
+}
+
 // The delegate of a names row, when the list has made it.
 QQuickItem *ParametersPage::nameRow(int viewIndex, int row) const
 {
-    QQuickItem *root = widgets.views[viewIndex].view->rootObject();
-    QQuickItem *column = root ? root->findChild<QQuickItem *>("myQmlA") : nullptr;
+    QQuickItem *column = namesColumn(viewIndex);
     if (!column || column->childItems().isEmpty())
         return nullptr;
     QQuickItem *item = nullptr;

@@ -69,6 +69,8 @@ public:
         QByteArray codec = "UTF-8";
         DataObject *valuesModel;
         DataObject *flagsModel;
+        // The board's height of the view's page, which more records exceed.
+        int minimumPageHeight = 0;
         // Edited lists are not read again when the page opens.
         bool edited = false;
         // Edits that no export has written yet.
@@ -138,6 +140,7 @@ private:
     void buildViews();
     void showViews(const BoardInfo &board);
     void showLists(int view);
+    void fitPageHeight(int view);
     void forgetLists(int view);
     void refuseEmptyExport();
     QString askExportPath(int view);
@@ -171,6 +174,7 @@ private:
     void nextMatch();
     void showMatch(bool bringIntoSight);
     void markRecord(int view, int record, bool bringIntoSight);
+    QQuickItem *namesColumn(int view) const;
     QQuickItem *nameRow(int view, int row) const;
 
     ParametersWidgets widgets;

@@ -26,6 +26,29 @@ Rectangle {
     // high as the page itself.
     readonly property real shownTop: -y
     readonly property real shownBottom: height - y
+    // A list makes rows only within its own height. The lists reach a
+    // stretch beyond the furthest the page has been shown down to, so the
+    // next field is there for Tab, and are never cut back, so that no row
+    // loses what was typed into it; a long template costs its opening no
+    // more than a short one. 20000 pixels at least.
+    readonly property real buildAhead: 20000
+    property real builtBottom: buildAhead
+    onShownBottomChanged: builtBottom = Math.max(builtBottom, shownBottom + buildAhead)
+    function listHeight(rows, rowPitch) {
+        return Math.max(20000, Math.min(rows * rowPitch, builtBottom - columnsTop))
+    }
+    // Makes the rows down to y on the page at once, e.g. those of a found
+    // record out of sight.
+    function buildRowsTo(y) {
+        builtBottom = Math.max(builtBottom, y + buildAhead)
+        nameList.forceLayout()
+        valueList.forceLayout()
+        switchList.forceLayout()
+    }
+    // Lists shown again start again from the part in sight.
+    function restartRows() {
+        builtBottom = shownBottom + buildAhead
+    }
     // Marks a value or box that differs from the template; darker than the
     // red of a refused text, so the two never read alike.
     readonly property color changedColour: "#b35c00"
@@ -124,8 +147,9 @@ Rectangle {
         width: 50
 
         ListView {
+            id: nameList
             width: 1
-            height: 20000
+            height: page.listHeight(count, 60)
             spacing: 35
             model: typeof nameModel === "undefined" ? [] : nameModel
             delegate: Rectangle {
@@ -175,8 +199,9 @@ Rectangle {
         }
 
         ListView {
+            id: valueList
             width: 1
-            height: 20000
+            height: page.listHeight(count, 120)
             spacing: 95
             model: typeof key === "undefined" ? [] : key.getmylist()
             // The placeholder shows the stored value; an untouched field sends
@@ -292,10 +317,13 @@ Rectangle {
         }
 
         ListView {
+            id: switchList
             width: 1
-            height: 20000
+            height: page.listHeight(count, 120)
             spacing: 95
             model: typeof TF === "undefined" ? [] : TF.getmylist()
+            // A fresh list each time the page shows its lists.
+            onModelChanged: page.restartRows()
             // Toggles when the mouse is released over it or Space is
             // released, then reports the new state.
             delegate: Rectangle {

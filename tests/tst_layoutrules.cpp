@@ -158,6 +158,7 @@ private slots:
     void sequences();
     void randomSequences();
     void minimumSizeIsTheSmallestThatKeepsTheFrameClear();
+    void parameterPageHoldsEveryRecord();
 };
 
 void TestLayoutRules::frame()
@@ -289,6 +290,39 @@ void TestLayoutRules::minimumSizeIsTheSmallestThatKeepsTheFrameClear()
     QVERIFY(!searchFieldClear(at(narrower)));
     const QSize lower = minimum - QSize(0, 1);
     QVERIFY(!sideBarInside(at(lower), lower));
+}
+
+// Whatever the records, the columns' top and the board's height: the page
+// is never lower than the board's height, reaches below the frame of the
+// last record when found and the room the search scrolls to around it, and
+// grows by no more than that.
+void TestLayoutRules::parameterPageHoldsEveryRecord()
+{
+    const int pitch = LayoutRules::parameterRecordPitch;
+    // The frame of a found record ends 90 pixels below the record's top; the
+    // search scrolls 10 pixels beyond it.
+    const int foundRecordEnd = 90 + 10;
+    const int boardHeights[] = {0, 5500, 7200, 7900, 8300, 9000, 9500, 10100};
+    QRandomGenerator g(20000);
+    for (int run = 0; run < 20000; ++run) {
+        const int records = g.bounded(2) ? g.bounded(0, 100) : g.bounded(0, 5000);
+        const int top = g.bounded(0, 1000);
+        const int minimum = g.bounded(4) ? boardHeights[g.bounded(int(std::size(boardHeights)))]
+                                         : g.bounded(0, 30000);
+        const int height = LayoutRules::parameterPageHeight(records, top, minimum);
+        const QString c = QString("run %1: %2 records from %3, board height %4: page %5")
+                                  .arg(run).arg(records).arg(top).arg(minimum).arg(height);
+        QVERIFY2(height >= minimum, qPrintable(c));
+        if (records == 0) {
+            QVERIFY2(height == minimum, qPrintable(c));
+            continue;
+        }
+        const int lastRecordTop = top + (records - 1) * pitch;
+        QVERIFY2(lastRecordTop + foundRecordEnd <= height, qPrintable(c));
+        QVERIFY2(height == minimum || height <= lastRecordTop + 2 * pitch, qPrintable(c));
+        QVERIFY2(LayoutRules::parameterPageHeight(records + 1, top, minimum) >= height,
+                 qPrintable(c));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLayoutRules)
