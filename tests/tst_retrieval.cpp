@@ -328,6 +328,7 @@ void TestRetrieval::retrieve_data()
 
 void TestRetrieval::retrieve()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     QFETCH(bool, english);
     QFETCH(int, board);
     QFETCH(bool, screenUi);
@@ -567,6 +568,7 @@ void TestRetrieval::slowCopyShowsACancellableDialog()
 // The second save dialog starts in the folder the first copy went to.
 void TestRetrieval::saveDialogStartsWhereLastSaved()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     openFirmwarePage();
     QVERIFY(QDir().mkpath(work->filePath("stick")));
     fixture->prompts.fileAnswers = QStringList{source(), work->filePath("stick/first.bin")};
@@ -670,6 +672,7 @@ void TestRetrieval::typedNameInTheRealDialog_data()
 // The real dialogs: the proposal, the completed name, one replace question.
 void TestRetrieval::typedNameInTheRealDialog()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     QFETCH(bool, english);
     QFETCH(QString, typed);
     QFETCH(bool, exists);
