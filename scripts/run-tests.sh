@@ -59,7 +59,8 @@ stage() { # name, command...
 
 stage "normal suite" suite "$top/build-tests"
 if [[ "${1:-}" != "--quick" ]]; then
-    stage "sanitizer suite" suite "$top/build-asan" -DVORLA_SANITIZE=ON
+    # The benchmarks are built (and so compiled without warnings) above.
+    stage "sanitizer suite" suite "$top/build-asan" -DVORLA_SANITIZE=ON -DVORLA_BENCHMARKS=OFF
     stage "fuzzers" "$top/scripts/fuzz.sh" "${VORLA_FUZZ_SECONDS:-60}"
     stage "package" "$top/scripts/package-test.sh"
 fi
