@@ -31,23 +31,69 @@ done
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
+# The client keeps its settings and the web engine's caches in the user's
+# folders; here they are the test's own.
+mkdir -p "$root/home" "$root/runtime"
+chmod 700 "$root/runtime"
+export HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" XDG_DATA_HOME="$root/home/.local/share" \
+    XDG_CACHE_HOME="$root/home/.cache" XDG_RUNTIME_DIR="$root/runtime"
+
+# A port nothing listens on now. The web engine takes no port 0, so one is
+# picked here; should another program take it before the client does, the
+# client says so and the check starts again on another port.
+free_port() {
+    local port
+    for _ in $(seq 1 100); do
+        port=$((20000 + RANDOM % 30000))
+        if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+            echo "$port"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# 0: the start page showed; 1: it did not; 2: the port was taken.
 check() {
-    local port=9333
-    QTWEBENGINE_REMOTE_DEBUGGING=$port QTWEBENGINE_DISABLE_SANDBOX=1 "$root/usr/bin/vorla-client" >/dev/null 2>&1 &
+    local port
+    port=$(free_port) || { echo "no free port found"; return 1; }
+    local log="$root/client.log"
+    QTWEBENGINE_REMOTE_DEBUGGING=127.0.0.1:$port QTWEBENGINE_DISABLE_SANDBOX=1 \
+        "$root/usr/bin/vorla-client" >"$log" 2>&1 &
     local client=$!
     local expected="file://$root/usr/lib/vorla-client/data/vorla/chinese/mainInfo.htm"
-    for _ in $(seq 1 120); do
+    local pages=""
+    # Generous, for a loaded machine: the loop ends as soon as the page shows.
+    for _ in $(seq 1 360); do
+        if grep -q "Cannot start http server for devtools" "$log"; then
+            kill "$client" 2>/dev/null || true
+            wait "$client" 2>/dev/null || true
+            return 2
+        fi
         pages=$(curl -s "http://127.0.0.1:$port/json" || true)
         if grep -q "\"url\": \"$expected\"" <<<"$pages" && ! grep -q '"title": ""' <<<"$pages"; then
             echo "installed client shows its start page:"
             grep '"title"' <<<"$pages"
             kill "$client"
+            wait "$client" 2>/dev/null || true
             return 0
+        fi
+        if ! kill -0 "$client" 2>/dev/null; then
+            break
         fi
         sleep 0.5
     done
     echo "the installed client did not show $expected; pages: ${pages:-none}"
-    kill "$client" || true
+    echo "the client said:"
+    tail -n 20 "$log"
+    kill "$client" 2>/dev/null || true
+    wait "$client" 2>/dev/null || true
     return 1
 }
-check
+for attempt in 1 2 3; do
+    status=0
+    check || status=$?
+    [[ $status -ne 2 ]] && exit "$status"
+    echo "the debugging port was taken; another one"
+done
+exit 1

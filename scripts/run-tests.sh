@@ -45,16 +45,23 @@ suite() { # build dir, extra cmake arguments...
     (cd "$dir" && ctest --rerun-failed --timeout 900)
 }
 
-echo "== normal suite"
-suite "$top/build-tests"
-[[ "${1:-}" == "--quick" ]] && exit 0
+# Each stage says how long it took, and the run its total.
+minutes() { # seconds
+    printf '%dm%02ds' $(($1 / 60)) $(($1 % 60))
+}
+stage() { # name, command...
+    local name=$1 started=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    echo "== $name took $(minutes $((SECONDS - started)))"
+}
 
-echo "== sanitizer suite"
-suite "$top/build-asan" -DVORLA_SANITIZE=ON
-
-echo "== fuzzers"
-"$top/scripts/fuzz.sh" "${VORLA_FUZZ_SECONDS:-60}"
-
-echo "== package"
-"$top/scripts/package-test.sh"
-echo "all stages passed"
+stage "normal suite" suite "$top/build-tests"
+if [[ "${1:-}" != "--quick" ]]; then
+    # The benchmarks are built (and so compiled without warnings) above.
+    stage "sanitizer suite" suite "$top/build-asan" -DVORLA_SANITIZE=ON -DVORLA_BENCHMARKS=OFF
+    stage "fuzzers" "$top/scripts/fuzz.sh" "${VORLA_FUZZ_SECONDS:-60}"
+    stage "package" "$top/scripts/package-test.sh"
+fi
+echo "all stages passed in $(minutes "$SECONDS")"

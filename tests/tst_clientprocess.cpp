@@ -89,7 +89,7 @@ public:
 
     // Runs one xdotool command on this display; false when it failed or hung.
     bool xdotool(const QStringList &arguments, QString *output = nullptr,
-                 int timeoutMs = 15000) const
+                 int timeoutMs = 60000) const
     {
         QProcess tool;
         tool.setProcessEnvironment(environment());
@@ -120,7 +120,7 @@ public:
         return matching;
     }
 
-    QString waitForWindow(qint64 pid, const QString &title, int timeoutMs = 20000) const
+    QString waitForWindow(qint64 pid, const QString &title, int timeoutMs = eventTimeoutMs) const
     {
         QString id;
         const bool shown = QTest::qWaitFor(
@@ -164,7 +164,7 @@ public:
         return result;
     }
 
-    bool waitForChange(const QRect &area, const QByteArray &before, int timeoutMs = 15000)
+    bool waitForChange(const QRect &area, const QByteArray &before, int timeoutMs = eventTimeoutMs)
     {
         return QTest::qWaitFor([&] { return pixels(area) != before; }, timeoutMs);
     }
@@ -180,7 +180,7 @@ private:
         server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-fbdir",
                               screenFolder, "-nolisten", "tcp", "-noreset"});
         if (!server.waitForStarted()
-            || !QTest::qWaitFor([this] { return server.canReadLine(); }, 20000))
+            || !QTest::qWaitFor([this] { return server.canReadLine(); }, eventTimeoutMs))
             return false;
         name = ":" + QString::fromLatin1(server.readLine()).trimmed();
         return true;
@@ -188,8 +188,8 @@ private:
 
     bool answers() const
     {
-        return QTest::qWaitFor([this] { return xdotool({"getdisplaygeometry"}, nullptr, 5000); },
-                               10000);
+        return QTest::qWaitFor([this] { return xdotool({"getdisplaygeometry"}, nullptr, 15000); },
+                               60000);
     }
 
     void stopServer()
@@ -275,7 +275,7 @@ bool measure(PageLayout *layout)
         if (!QTest::qWaitFor([&] {
                 return area->verticalScrollBar()->maximum() > 0
                        && page.view(view)->width() == area->widget()->layout()->contentsRect().width();
-            }))
+            }, eventTimeoutMs))
             return false;
         for (int record = 0; record < 4; ++record) {
             QQuickItem *field = page.row(view, "myQmlB", record);
@@ -309,7 +309,7 @@ public:
     // the user's click into it would.
     bool find()
     {
-        id = display.waitForWindow(pid, "VorLa", 30000);
+        id = display.waitForWindow(pid, "VorLa");
         return !id.isEmpty() && display.origin(id, &origin)
                && display.xdotool({"windowfocus", "--sync", id});
     }
@@ -347,11 +347,12 @@ public:
             QString now;
             display.xdotool({"windowfocus", "--sync", dialog});
             return display.xdotool({"getwindowfocus"}, &now) && now == dialog;
-        });
+        }, eventTimeoutMs);
         if (!focused || !key("ctrl+a") || !display.xdotool({"type", "--delay", "20", path})
             || !key("Return"))
             return false;
-        return QTest::qWaitFor([&] { return display.windows(pid, title).isEmpty(); }, 15000);
+        return QTest::qWaitFor([&] { return display.windows(pid, title).isEmpty(); },
+                               eventTimeoutMs);
     }
 
     QString id;
@@ -364,7 +365,7 @@ private:
 
 bool fileHolds(const QString &path, const QByteArray &bytes)
 {
-    return QTest::qWaitFor([&] { return readFileBytes(path) == bytes; }, 15000);
+    return QTest::qWaitFor([&] { return readFileBytes(path) == bytes; }, eventTimeoutMs);
 }
 
 QStringList entries(const QString &folder)
@@ -641,7 +642,8 @@ void ClientProcessTest::copiesFromTheRunningClient()
         QVERIFY(display->origin(progress, &corner));
         QVERIFY(display->clickAt(corner + layout.cancel));
         const bool stopped = QTest::qWaitFor(
-            [&] { return display->windows(client->processId(), "获取文件").isEmpty(); }, 10000);
+            [&] { return display->windows(client->processId(), "获取文件").isEmpty(); },
+            eventTimeoutMs);
         QVERIFY2(stopped, "Cancel did not stop the copy");
         QCOMPARE(entries(outDir), QStringList());
     }
@@ -654,9 +656,9 @@ void ClientProcessTest::copiesFromTheRunningClient()
         const auto growing = [&] {
             return !leftover().isEmpty() && QFileInfo(outDir + "/" + leftover()).size() > 0;
         };
-        QVERIFY(QTest::qWaitFor(growing, 10000));
+        QVERIFY(QTest::qWaitFor(growing, eventTimeoutMs));
         client->kill();
-        QVERIFY(client->waitForFinished(10000));
+        QVERIFY(client->waitForFinished(eventTimeoutMs));
         QCOMPARE(entries(outDir), QStringList{leftover()});
     }
 
@@ -668,7 +670,8 @@ void ClientProcessTest::copiesFromTheRunningClient()
     // a keyboard does not type.
     QCOMPARE(startCopy(QFileInfo(firmwarePackagePath).fileName()), QString());
     QVERIFY(fileHolds(destination, firmwarePackage));
-    QVERIFY(QTest::qWaitFor([&] { return entries(outDir) == QStringList{"copy.bin"}; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return entries(outDir) == QStringList{"copy.bin"}; },
+                            eventTimeoutMs));
     QCOMPARE(client->state(), QProcess::Running);
 }
 

@@ -119,7 +119,7 @@ void answerFileDialog(DialogSeen *seen, const QString &name = QString(),
         const bool saving = dialog->acceptMode() == QFileDialog::AcceptSave;
         const auto which = saving ? QDialogButtonBox::Save : QDialogButtonBox::Open;
         QPushButton *accept = buttons ? buttons->button(which) : nullptr;
-        if (!field || !accept || !QTest::qWaitForWindowExposed(dialog)) {
+        if (!field || !accept || !QTest::qWaitForWindowExposed(dialog, eventTimeoutMs)) {
             seen->problem = "the dialog has no name field or button, or never showed";
             dialog->reject();
             return;
@@ -129,12 +129,13 @@ void answerFileDialog(DialogSeen *seen, const QString &name = QString(),
             field->setText(name);
         if (beforeAccept)
             beforeAccept();
-        if (!QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000))
+        if (!QTest::qWaitFor([accept] { return accept->isEnabled(); }, eventTimeoutMs))
             seen->problem = "the button stays disabled";
         else
             QTest::mouseClick(accept, Qt::LeftButton);
         QPointer<QFileDialog> answered = dialog;
-        if (!QTest::qWaitFor([answered] { return !answered || !answered->isVisible(); }, 10000)) {
+        if (!QTest::qWaitFor([answered] { return !answered || !answered->isVisible(); },
+                             eventTimeoutMs)) {
             seen->problem += " the dialog stayed open";
             dialog->reject();
         }

@@ -110,7 +110,7 @@ private:
                 // A busy machine may take a moment to close it.
                 QPointer<QWidget> answered = modal;
                 const bool closed = QTest::qWaitFor(
-                    [answered] { return !answered || !answered->isVisible(); }, 10000);
+                    [answered] { return !answered || !answered->isVisible(); }, eventTimeoutMs);
                 if (!closed) {
                     errors << step.what + ": the dialog stayed open";
                     close(modal);
@@ -198,7 +198,7 @@ QString typeName(QFileDialog *dialog, const QString &name)
     auto *field = dialog->findChild<QLineEdit *>("fileNameEdit");
     if (!field)
         return "the dialog has no name field";
-    if (!QTest::qWaitForWindowExposed(dialog))
+    if (!QTest::qWaitForWindowExposed(dialog, eventTimeoutMs))
         return "the dialog never showed";
     field->setFocus();
     field->setText(name);
@@ -218,10 +218,10 @@ QString pressButton(QFileDialog *dialog, QDialogButtonBox::StandardButton which)
     QPushButton *button = buttons ? buttons->button(which) : nullptr;
     if (!button)
         return "the dialog has no such button";
-    if (!QTest::qWaitForWindowExposed(dialog))
+    if (!QTest::qWaitForWindowExposed(dialog, eventTimeoutMs))
         return "the dialog never showed";
     const QString name = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
-    if (!QTest::qWaitFor([button] { return button->isEnabled(); }, 5000))
+    if (!QTest::qWaitFor([button] { return button->isEnabled(); }, eventTimeoutMs))
         return "the button stays disabled for " + name;
     QTest::mouseClick(button, Qt::LeftButton);
     return QString();
@@ -490,6 +490,7 @@ void JourneysTest::parameterFiles()
 // and the dialog asks about the name the file really gets.
 void JourneysTest::exportsKeepEachOthersFiles()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     QVERIFY(start(false, 2));
     // The dialog starts in the working folder, as the client's does.
     const QString previous = QDir::currentPath();
@@ -568,6 +569,7 @@ void JourneysTest::completedNameAsksBeforeReplacing()
 // through the real open and save dialogs.
 void JourneysTest::firmwarePackage()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     QVERIFY(start(false, 2));
     QVERIFY(click(button("pushButton_6")));
     QCOMPARE(page->position(2)->text(), QString("3.5英寸屏幕"));
@@ -620,6 +622,7 @@ void JourneysTest::screenUiPackage_data()
 // A replaced destination is really replaced once the user has confirmed.
 void JourneysTest::screenUiPackage()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     QFETCH(bool, englishTexts);
     QFETCH(int, board);
     QFETCH(int, choice);

@@ -332,8 +332,8 @@ void ParameterRowsTest::rowLooksAsBefore()
     QVERIFY(shown.search);
     const bool field = bringInto(shown, look);
     const int below = look == Look::Searched ? 8 : 3;
-    QTest::qWait(200);
-    const QImage now = drawn(shown, field ? shown.field : shown.box, below);
+    const QImage now =
+        settledImage([&] { return drawn(shown, field ? shown.field : shown.box, below); });
 
     QQuickWidget reference;
     reference.setSource(QUrl::fromLocalFile(QFINDTESTDATA("rowreference.qml")));
@@ -349,8 +349,8 @@ void ParameterRowsTest::rowLooksAsBefore()
     bringInto(before, look);
     markAsThePage(root, before, look);
     // The version-1 box fades its tick in.
-    QTest::qWait(200);
-    const QImage then = drawn(before, field ? before.field : before.box, below);
+    const QImage then =
+        settledImage([&] { return drawn(before, field ? before.field : before.box, below); });
     if (look == Look::Pressed) {
         QTest::mouseRelease(shown.view->quickWindow(), Qt::LeftButton, {}, centre(shown.box));
         QTest::mouseRelease(reference.quickWindow(), Qt::LeftButton, {}, centre(before.box));

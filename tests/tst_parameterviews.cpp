@@ -1248,19 +1248,17 @@ void ParameterViewsTest::viewsLookTheSameBackInSight()
         return window->screen()->grabWindow(window->winId(), onWindow.x(), onWindow.y(),
                                             onWindow.width(), onWindow.height()).toImage();
     };
-    QTest::qWait(200);
-    const QImage second = shown(2);
+    // The screen shows a frame a moment after the view has drawn it.
+    const QImage second = settledImage([&] { return shown(2); });
     QVERIFY(drawn(1, [this] { page->showTab(1); }));
-    QTest::qWait(200);
-    const QImage first = shown(1);
+    const QImage first = settledImage([&] { return shown(1); });
+    QVERIFY(!first.isNull() && !second.isNull());
 
     QTest::mouseClick(page->button("pushButton_4"), Qt::LeftButton);
     QVERIFY(drawn(1, [this] { page->openPage(); }));
-    QTest::qWait(200);
-    QCOMPARE(shown(1), first);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(1), first, eventTimeoutMs);
     QVERIFY(drawn(2, [this] { page->showTab(2); }));
-    QTest::qWait(200);
-    QCOMPARE(shown(2), second);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(2), second, eventTimeoutMs);
     QVERIFY(!blank(first) && !blank(second));
 }
 

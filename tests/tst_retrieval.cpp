@@ -325,6 +325,7 @@ void TestRetrieval::retrieve_data()
 
 void TestRetrieval::retrieve()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     QFETCH(bool, english);
     QFETCH(int, board);
     QFETCH(bool, screenUi);
@@ -564,6 +565,7 @@ void TestRetrieval::slowCopyShowsACancellableDialog()
 // The second save dialog starts in the folder the first copy went to.
 void TestRetrieval::saveDialogStartsWhereLastSaved()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     openFirmwarePage();
     QVERIFY(QDir().mkpath(work->filePath("stick")));
     fixture->prompts.fileAnswers = QStringList{source(), work->filePath("stick/first.bin")};
@@ -667,6 +669,7 @@ void TestRetrieval::typedNameInTheRealDialog_data()
 // The real dialogs: the proposal, the completed name, one replace question.
 void TestRetrieval::typedNameInTheRealDialog()
 {
+    SKIP_WHILE_DRIVES_MOUNTED();
     QFETCH(bool, english);
     QFETCH(QString, typed);
     QFETCH(bool, exists);

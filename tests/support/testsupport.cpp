@@ -132,6 +132,22 @@ bool blank(const QImage &image)
     return true;
 }
 
+QImage settledImage(const std::function<QImage()> &grab, int timeoutMs)
+{
+    QImage last = grab();
+    int same = 1;
+    const bool rested = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(50);
+            const QImage now = grab();
+            same = now == last ? same + 1 : 1;
+            last = now;
+            return same >= 3;
+        },
+        timeoutMs);
+    return rested ? last : QImage();
+}
+
 void typeText(QWidget *field, const QString &text)
 {
     for (QChar c : text) {

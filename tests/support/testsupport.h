@@ -12,6 +12,7 @@
 
 #include "clientmain.h"
 #include "prompts.h"
+#include "removabledrives.h"
 
 // A test main for tests that show widgets: the declarative views and the web
 // view need the shared GL context set before the application exists, and
@@ -32,6 +33,20 @@
 // unexported edits, is a temporary folder of this test run, shared with the
 // programs it starts: no test reads or leaves a file in the real home.
 void useOwnDataFolder();
+
+// How long a test waits for an event before it counts as missing. A loaded
+// machine can take many seconds for what a quiet one does at once; a wait
+// that sees its event ends then, so only a failure takes this long.
+const int eventTimeoutMs = 120000;
+
+// A save dialog starts on the only drive mounted. Run through isolated.sh as
+// root, a test sees no drive of the machine; otherwise a test whose dialogs
+// would start on the user's stick skips instead of writing onto it.
+#define SKIP_WHILE_DRIVES_MOUNTED()                                                                \
+    do {                                                                                           \
+        if (!RemovableDrives::mounted().isEmpty())                                                 \
+            QSKIP("a removable drive is mounted here (as root the tests hide it)");                \
+    } while (false)
 
 // One modal prompt the client asked for.
 struct PromptCall
@@ -110,6 +125,10 @@ void typeText(QWidget *field, const QString &text);
 // One colour only: nothing is drawn there. Two grabs that agree prove
 // nothing when both are blank.
 bool blank(const QImage &image);
+// What grab gives once the drawing has come to rest: the same image on
+// three grabs in a row, a short while apart, so that an animation has ended
+// and a late frame has arrived. A null image when it never rests.
+QImage settledImage(const std::function<QImage()> &grab, int timeoutMs = eventTimeoutMs);
 
 // The whole file, or `unreadable` when it cannot be opened.
 QByteArray readFileBytes(const QString &path, const QByteArray &unreadable = QByteArray());
