@@ -390,7 +390,7 @@ double LongTemplateTest::msUntilDrawn(const std::function<void()> &action, int r
     action();
     acted = true;
     page->view(1)->quickWindow()->update();
-    const bool done = QTest::qWaitFor([&] { return drawn; }, 120000);
+    const bool done = QTest::qWaitFor([&] { return drawn; }, eventTimeoutMs);
     disconnect(frames);
     return done ? clock.nsecsElapsed() / 1e6 : -1;
 }

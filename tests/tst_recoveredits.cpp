@@ -45,7 +45,7 @@ QString keptValue(int tab, int record)
 
 // Loaded: the file is written by the next turn of the event loop, but the
 // machine may be slow to get there.
-const int fileTimeout = 20000;
+const int fileTimeout = eventTimeoutMs;
 
 } // namespace
 

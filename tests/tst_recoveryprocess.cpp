@@ -62,11 +62,11 @@ public:
         server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-fbdir",
                               screenFolder, "-nolisten", "tcp", "-noreset"});
         if (!server.waitForStarted()
-            || !QTest::qWaitFor([this] { return server.canReadLine(); }, 20000))
+            || !QTest::qWaitFor([this] { return server.canReadLine(); }, eventTimeoutMs))
             return false;
         name = ":" + QString::fromLatin1(server.readLine()).trimmed();
         screen.setFileName(screenFolder + "/Xvfb_screen0");
-        return QTest::qWaitFor([this] { return xdotool({"getdisplaygeometry"}); }, 20000)
+        return QTest::qWaitFor([this] { return xdotool({"getdisplaygeometry"}); }, eventTimeoutMs)
                && screen.open(QIODevice::ReadOnly) && readLayout();
     }
 
@@ -82,7 +82,7 @@ public:
         QProcess tool;
         tool.setProcessEnvironment(environment());
         tool.start("xdotool", arguments);
-        if (!tool.waitForFinished(15000)) {
+        if (!tool.waitForFinished(eventTimeoutMs)) {
             tool.kill();
             tool.waitForFinished();
             return false;
@@ -155,7 +155,7 @@ public:
         return xdotool({"mousemove", "--sync", QString::number(point.x()),
                         QString::number(point.y()), "click", "1"})
                && (watched.isNull()
-                   || QTest::qWaitFor([&] { return pixels(watched) != before; }, 20000));
+                   || QTest::qWaitFor([&] { return pixels(watched) != before; }, eventTimeoutMs));
     }
 
     QString name;
@@ -377,7 +377,7 @@ void RecoveryProcessTest::editSurvivesAKill()
     QVERIFY2(offeredAfterKill(), readFileBytes(recoveryFile).constData());
     QVERIFY(display->xdotool({"key", "Return"}));
     QVERIFY(QTest::qWaitFor(
-        [&] { return display->windows(client->processId(), "参数设置").isEmpty(); }, 20000));
+        [&] { return display->windows(client->processId(), "参数设置").isEmpty(); }, eventTimeoutMs));
 
     const QString exported = work->filePath("restored.gcode");
     QVERIFY(display->focus(windowId));
