@@ -92,6 +92,7 @@ void MainWindow::createPages()
     recoveryFile = new RecoveryFile([this] { return parametersPage->unexportedEdits(); },
                                     ui->statusBar, englishMode, this);
     parametersPage->setEditsChanged([this] { recoveryFile->changed(); });
+    parametersPage->setTyping([this] { recoveryFile->typing(); });
 }
 
 // Once the run is to end keeping the edits, nothing is asked.

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include "filereading.h"
 #include "safefile.h"
 
 namespace {
@@ -27,7 +28,6 @@ RecoveryFile::RecoveryFile(const Snapshot &snapshot, QStatusBar *statusBar,
     // The field's Enter hands over one edit; the next turn of the event loop
     // writes it, together with whatever else that turn changed.
     soon.setSingleShot(true);
-    soon.setInterval(0);
     connect(&soon, &QTimer::timeout, this, &RecoveryFile::writeNow);
 }
 
@@ -41,11 +41,13 @@ QString RecoveryFile::path()
 
 EditRecovery::Contents RecoveryFile::takeOver()
 {
-    QFile file(path());
-    if (path().isEmpty() || !file.exists() || !owned() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    FileReading::Failure failure;
+    if (path().isEmpty() || !QFile::exists(path()) || !owned()
+        || !FileReading::read(path(), FileReading::Kind::Text, &bytes, &failure))
         return {};
     offering = true;
-    return EditRecovery::read(file.readAll());
+    return EditRecovery::read(bytes);
 }
 
 void RecoveryFile::settle()
@@ -56,7 +58,14 @@ void RecoveryFile::settle()
 void RecoveryFile::changed()
 {
     if (!keeping)
-        soon.start();
+        soon.start(0);
+}
+
+// While keys come, the file is written a few times a second, not at each.
+void RecoveryFile::typing()
+{
+    if (!keeping && !soon.isActive())
+        soon.start(300);
 }
 
 void RecoveryFile::writeNow()

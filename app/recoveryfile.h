@@ -34,6 +34,8 @@ public:
     void settle();
 
     void changed();
+    // A field is being typed into.
+    void typing();
     // The snapshot written at once, or the file removed when it is empty.
     void writeNow();
     // The user let the edits go.

@@ -32,6 +32,7 @@
 #include "busyread.h"
 #include "dataobject.h"
 #include "exportencoding.h"
+#include "fieldtyping.h"
 #include "importsummary.h"
 #include "layoutrules.h"
 #include "parameterimport.h"
@@ -489,9 +490,14 @@ void ParametersPage::buildViews()
         QQuickItem *root = view.view->rootObject();
         if (!root)
             continue;
-        if (QObject *values = root->findChild<QObject *>("myQmlB"))
+        if (QObject *values = root->findChild<QObject *>("myQmlB")) {
             QObject::connect(values, SIGNAL(dataFormQml(int, QString)), context.window,
                              view.valueSlot);
+            auto *typing = new FieldTyping(
+                [this, i](int index, const QString &text) { typed(i, index, text); }, view.view);
+            QObject::connect(values, SIGNAL(typing(int, QString)), typing,
+                             SLOT(typing(int, QString)));
+        }
         if (QObject *flags = root->findChild<QObject *>("myQmlC"))
             QObject::connect(flags, SIGNAL(dataFormQ(int, int)), context.window, view.flagSlot);
         // The names column moves down as the instructions rewrap in a
@@ -584,6 +590,8 @@ void ParametersPage::showViews(const BoardInfo &board)
 // show the current lists; rows whose list entries did not change may stay.
 void ParametersPage::showLists(int viewIndex)
 {
+    // The fields are made again from the lists.
+    views[viewIndex].typingIndex = -1;
     const ViewState &view = views[viewIndex];
     view.valuesModel->setmylist(view.values);
     view.flagsModel->setmylist(view.flags);
@@ -834,9 +842,19 @@ bool ParametersPage::invalidExportConfirmed(int viewIndex)
 // An empty field keeps the stored value; a line break would split the
 // parameter line in the file. The model feeds the export, the list a later
 // opening of the page.
+void ParametersPage::typed(int viewIndex, int index, const QString &text)
+{
+    ViewState &view = views[viewIndex];
+    view.typingIndex = index;
+    view.typingText = text;
+    typingChanged();
+}
+
 void ParametersPage::storeValue(int viewIndex, int index, const QString &data)
 {
     ViewState &view = views[viewIndex];
+    if (view.typingIndex == index)
+        view.typingIndex = -1;
     QStringList &shown = view.valuesModel->mylist;
     if (data.isEmpty() || containsLineBreak(data) || index < 0 || index >= shown.size())
         return;
@@ -1073,7 +1091,14 @@ QList<EditRecovery::ViewEdits> ParametersPage::unexportedEdits() const
     QList<EditRecovery::ViewEdits> edits;
     for (int viewIndex = 0; viewIndex < 2; ++viewIndex) {
         const ViewState &view = views[viewIndex];
-        if (!view.unexported || !context.board())
+        QStringList values = view.valuesModel->mylist;
+        // A field still being typed into counts with its text, as it would
+        // once finished.
+        const bool typing = view.typingIndex >= 0 && view.typingIndex < values.size()
+                            && !view.typingText.isEmpty() && !containsLineBreak(view.typingText);
+        if (typing)
+            values[view.typingIndex] = view.typingText;
+        if ((!view.unexported && !typing) || !context.board())
             continue;
         EditRecovery::ViewEdits changed;
         changed.board = context.selectedBoard;
@@ -1082,8 +1107,8 @@ QList<EditRecovery::ViewEdits> ParametersPage::unexportedEdits() const
             view.templatePath.startsWith(context.appDir + DataTree::languageRoot(true));
         changed.templatePath = view.templatePath;
         changed.recordCount = int(view.templateHeads.size());
-        changed.records = EditRecovery::changedRecords(view.texts, view.valuesModel->mylist,
-                                                       view.templateValues, view.templateHeads);
+        changed.records = EditRecovery::changedRecords(view.texts, values, view.templateValues,
+                                                       view.templateHeads);
         if (!changed.records.isEmpty())
             edits << changed;
     }

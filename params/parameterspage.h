@@ -84,6 +84,9 @@ public:
         QStringList templateHeads;
         // Texts the fields start with instead of their placeholder.
         QStringList fieldTexts;
+        // The field being typed into and its text, until it is finished.
+        int typingIndex = -1;
+        QString typingText;
         QPushButton *openButton = nullptr;
         QPushButton *restoreButton = nullptr;
     };
@@ -95,6 +98,8 @@ public:
     void open();
     // The views' edits.
     void storeValue(int view, int index, const QString &data);
+    // A field's text as it is typed, before it is finished.
+    void typed(int view, int index, const QString &text);
     void switchParameter(int view, int record, bool on);
     void exportParameters(int view);
     void tabChanged(int index);
@@ -113,6 +118,8 @@ public:
 
     // Called whenever the unexported edits may have changed.
     void setEditsChanged(const std::function<void()> &handler) { editsChanged = handler; }
+    // Called as a field is typed into, before it is finished.
+    void setTyping(const std::function<void()> &handler) { typingChanged = handler; }
     // Each view's edits that no export has written, against its template.
     QList<EditRecovery::ViewEdits> unexportedEdits() const;
     // Into the view of the showing board, on the language's template read
@@ -158,6 +165,7 @@ private:
     QString lastOpenFolder;
     ParametersShower showParameters;
     std::function<void()> editsChanged = [] {};
+    std::function<void()> typingChanged = [] {};
 
     // Per record the reason its value is not valid, empty when it is.
     QStringList problemsOf(int view) const;

@@ -190,6 +190,7 @@ Rectangle {
         width: 1
 
         signal dataFormQml(int i, string data)
+        signal typing(int i, string data)
 
         // A pasted cell brings its line end along; any other line break would
         // split the parameter line, so such a text is no value (null).
@@ -272,6 +273,8 @@ Rectangle {
                           && fieldTexts[modelData.index].length <= page.fieldCharacters
                           ? fieldTexts[modelData.index] : ""
 
+                    // Keys typed, not texts the lists set.
+                    onTextChanged: if (activeFocus) valueColumn.typing(modelData.index, text)
                     onEditingFinished: {
                         console.log(modelData.index)
                         var value = valueColumn.valueOf(text)

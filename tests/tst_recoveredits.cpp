@@ -71,6 +71,7 @@ private slots:
     void unusableFileSaysSo_data();
     void unusableFileSaysSo();
     void sessionEndKeepsTheFileWithoutQuestion();
+    void unfinishedTypingIsKeptAndOffered();
     void failedWriteIsReportedOnce();
     void anotherRunningClientsFileIsLeftAlone();
 
@@ -467,6 +468,38 @@ void RecoverEditsTest::sessionEndKeepsTheFileWithoutQuestion()
     QCOMPARE(keptValue(0, 0), QString("42"));
     QCoreApplication::processEvents();
     QCOMPARE(keptValue(0, 0), QString("42"));
+}
+
+// A kill while a field is still being typed into, before Enter or Tab: the
+// keys typed so far come back.
+void RecoverEditsTest::unfinishedTypingIsKeptAndOffered()
+{
+    QVERIFY(startWindow());
+    page->showTab(1);
+    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QVERIFY(field);
+    page->click(1, field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    page->keys(1, "42");
+    QTRY_COMPARE_WITH_TIMEOUT(keptValue(0, 0), QString("42"), fileTimeout);
+    page->keys(1, "9");
+    QTRY_COMPARE_WITH_TIMEOUT(keptValue(0, 0), QString("429"), fileTimeout);
+    QVERIFY(field->hasActiveFocus());
+    killWindow();
+    prompts->take();
+
+    window.reset(new MainWindow);
+    page.reset(new ParameterPageDriver(*window));
+    QVERIFY(page->showWindow());
+    prompts->choiceAnswer = QMessageBox::Yes;
+    window->offerRecoveredEdits();
+    QCOMPARE(prompts->take().size(), 1);
+    QVERIFY(page->probe.unexported1());
+    page->showTab(1);
+    field = page->row(1, "myQmlB", 0);
+    QVERIFY(field);
+    QTRY_COMPARE(field->property("text").toString(), QString("429"));
+    QVERIFY(field->property("changed").toBool());
 }
 
 // The editing goes on; the status bar says it once.

@@ -315,6 +315,11 @@ bool RecoveryProcessTest::startClient()
 {
     QProcessEnvironment environment = display->environment();
     environment.insert("XDG_DATA_HOME", work->filePath("data-home"));
+    // Built with the sanitizers, the client's leak check at exit reports the
+    // GL driver's memory, which only the test programs keep loaded; its exit
+    // code must tell how it ended, nothing else.
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     client.reset(new QProcess);
     client->setProcessEnvironment(environment);
     client->setProcessChannelMode(QProcess::MergedChannels);

@@ -214,7 +214,8 @@ void WrongFilesTest::parameterFileIsRefused()
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(contents(1) == before1);
     QVERIFY(contents(2) == before2);
-    QVERIFY2(residentAfter < residentBefore + residentBefore / 10,
+    QVERIFY2(!residentMemoryShowsWhatIsFreed
+                 || residentAfter < residentBefore + residentBefore / 10,
              qPrintable(QString("%1 kB, then %2 kB").arg(residentBefore).arg(residentAfter)));
 }
 
@@ -261,7 +262,8 @@ void WrongFilesTest::hugeUnknownLineIsSummedUpShort()
           hugeMs, normalMs, hugeLayout, normalLayout, residentBefore, residentAfter);
     QVERIFY2(hugeLayout < 5 * normalLayout + 20,
              qPrintable(QString("%1 ms, normal %2 ms").arg(hugeLayout).arg(normalLayout)));
-    QVERIFY2(residentAfter < residentBefore + residentBefore / 10,
+    QVERIFY2(!residentMemoryShowsWhatIsFreed
+                 || residentAfter < residentBefore + residentBefore / 10,
              qPrintable(QString("%1 kB, then %2 kB").arg(residentBefore).arg(residentAfter)));
 }
 
@@ -295,7 +297,8 @@ void WrongFilesTest::fileJustUnderTheLimitOpens()
     QCOMPARE(page->probe.paramValues1().at(0), QString("123.5"));
     QVERIFY(!busyDuringPrompt.contains(true));
     QVERIFY(!QApplication::overrideCursor());
-    QVERIFY2(residentAfter < residentBefore + residentBefore / 10,
+    QVERIFY2(!residentMemoryShowsWhatIsFreed
+                 || residentAfter < residentBefore + residentBefore / 10,
              qPrintable(QString("%1 kB, then %2 kB").arg(residentBefore).arg(residentAfter)));
 }
 

@@ -34,6 +34,14 @@
 // programs it starts: no test reads or leaves a file in the real home.
 void useOwnDataFolder();
 
+// AddressSanitizer holds freed memory back for a while (its quarantine), so
+// there the resident memory does not show what the client gave back.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentMemoryShowsWhatIsFreed = false;
+#else
+constexpr bool residentMemoryShowsWhatIsFreed = true;
+#endif
+
 // How long a test waits for an event before it counts as missing. A loaded
 // machine can take many seconds for what a quiet one does at once; a wait
 // that sees its event ends then, so only a failure takes this long.
