@@ -603,6 +603,8 @@ bool ClientProcessTest::openFirmwarePage(ClientWindow &window, const RetrievalLa
 // client, removes it.
 void ClientProcessTest::copiesFromTheRunningClient()
 {
+    if (!SlowSource::available())
+        QSKIP("holding up reads needs root");
     RetrievalLayout layout;
     QVERIFY2(measure(&layout), "the firmware page of a window here did not show its copy");
     QVERIFY2(install(), "the program, its data tree or its display could not be set up");

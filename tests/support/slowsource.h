@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -50,6 +51,13 @@ public:
     SlowSource &operator=(const SlowSource &) = delete;
 
     bool ok = false;
+
+    // Whether reads can be held up here at all.
+    static bool available()
+    {
+        const QTemporaryDir dir;
+        return dir.isValid() && SlowSource(dir.filePath("probe")).ok;
+    }
 
 private:
     void answer()
