@@ -40,15 +40,21 @@ void PiecedText::fillNearEnd()
 }
 
 // Pieces end with a line end, so rich text is cut between lines, never
-// inside one.
+// inside one, and each rich piece starts a paragraph.
 void PiecedText::append(int end)
 {
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     const QString piece = whole.mid(given, end - given);
     given = end;
-    if (format == Format::Rich)
+    if (format == Format::Rich) {
+        // Inserted HTML runs on in the block it lands in. One edit, so the
+        // layout, and the scroll bar that asks for the next piece, follow
+        // only once the piece is in.
+        cursor.beginEditBlock();
+        cursor.insertBlock();
         cursor.insertHtml(piece);
-    else
+        cursor.endEditBlock();
+    } else
         cursor.insertText(piece);
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -224,6 +225,11 @@ void TestHugeTexts::richNotesInPieces()
     QVERIFY(later.size() > shown.size());
     QVERIFY(!later.contains("<p>"));
     QVERIFY(later.size() < bytes.size() / 20);
+    // A piece starts a paragraph of its own, never runs on in the last one.
+    const QRegularExpression paragraph("^paragraph \\d+ of rich notes ?$");
+    const QStringList lines = later.split('\n', Qt::SkipEmptyParts);
+    for (int k = 1; k < lines.size(); ++k)
+        QVERIFY2(paragraph.match(lines.at(k)).hasMatch(), qPrintable(lines.at(k)));
 }
 
 void TestHugeTexts::problemCases_data()
