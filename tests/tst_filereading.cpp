@@ -10,7 +10,7 @@
 #include "filereading.h"
 #include "oddfiles.h"
 #include "templatereader.h"
-#include "testsupport.h"
+#include "filesupport.h"
 #include "textcodec.h"
 
 namespace {

@@ -21,7 +21,7 @@
 
 #include "safefile.h"
 #include "scratchmount.h"
-#include "testsupport.h"
+#include "filesupport.h"
 
 #define REQUIRE_MOUNT(mount)                                                                       \
     if (!(mount).isMounted())                                                                      \

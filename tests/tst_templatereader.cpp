@@ -12,7 +12,7 @@
 #include "exportoracle.h"
 #include "parameterfile.h"
 #include "templatereader.h"
-#include "testsupport.h"
+#include "filesupport.h"
 #include "textcodec.h"
 
 class TemplateReaderTest : public QObject

@@ -4,7 +4,7 @@
 #include <QTextCodec>
 #include <QTextStream>
 
-#include "testsupport.h"
+#include "filesupport.h"
 #include "textcodec.h"
 
 // ";温度" in each encoding, written out by hand.

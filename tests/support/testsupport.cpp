@@ -180,18 +180,6 @@ void answerNextModal(const std::function<void(QWidget *)> &handler, int timeoutM
     timer->start();
 }
 
-QByteArray readFileBytes(const QString &path, const QByteArray &unreadable)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : unreadable;
-}
-
-bool writeFileBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QString FixtureTree::root()
 {
     return QCoreApplication::applicationDirPath() + "/data";

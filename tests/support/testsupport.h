@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "clientmain.h"
+#include "filesupport.h"
 #include "prompts.h"
 #include "removabledrives.h"
 
@@ -34,18 +35,7 @@
 // programs it starts: no test reads or leaves a file in the real home.
 void useOwnDataFolder();
 
-// AddressSanitizer holds freed memory back for a while (its quarantine), so
-// there the resident memory does not show what the client gave back.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool residentMemoryShowsWhatIsFreed = false;
-#else
-constexpr bool residentMemoryShowsWhatIsFreed = true;
-#endif
 
-// How long a test waits for an event before it counts as missing. A loaded
-// machine can take many seconds for what a quiet one does at once; a wait
-// that sees its event ends then, so only a failure takes this long.
-const int eventTimeoutMs = 120000;
 
 // A save dialog starts on the only drive mounted. Run through isolated.sh as
 // root, a test sees no drive of the machine; otherwise a test whose dialogs
@@ -138,10 +128,6 @@ bool blank(const QImage &image);
 // and a late frame has arrived. A null image when it never rests.
 QImage settledImage(const std::function<QImage()> &grab, int timeoutMs = eventTimeoutMs);
 
-// The whole file, or `unreadable` when it cannot be opened.
-QByteArray readFileBytes(const QString &path, const QByteArray &unreadable = QByteArray());
-// Creates or replaces the file; false unless every byte was written.
-bool writeFileBytes(const QString &path, const QByteArray &bytes);
 
 // The data tree beside the running test executable: appDir + "/data".
 namespace FixtureTree {

@@ -150,7 +150,7 @@ private:
 
     // navigation.cpp
     // The panel list of one side button for a board, in a language.
-    using BoardList = Window::Layout (BoardInfo::*)(bool english) const;
+    using BoardList = Window::Layout (*)(const BoardInfo &board, bool english);
     void chooseBoard(int index);
     bool showParametersOf(int board, bool english);
     void numberChosen(int choice);

@@ -31,6 +31,11 @@ public:
     // Places the arrow, the eight rectangles and the eight texts of one list.
     void showList(const PanelList &list);
 
+    // The named list of a board's screen set or module set in one language.
+    static Layout firmwareLayout(ScreenSet set, bool english);
+    static Layout uiLayout(ScreenSet set, bool english);
+    static Layout moduleLayout(ModuleSet set, bool english);
+
     void boardLayout();
     void languageLayout();
     void firmwareLayout1English();

@@ -168,19 +168,19 @@ void MainWindow::toggleTopBarList(bool &ownFlag, int openX, Window::Layout layou
 
 void MainWindow::on_pushButton_6_clicked()
 {
-    toggleSidePanel(firmwarePanelClosed, &BoardInfo::firmwareList, ui->pushButton_6,
+    toggleSidePanel(firmwarePanelClosed, [](const BoardInfo &b, bool english) { return Window::firmwareLayout(b.screens, english); }, ui->pushButton_6,
                     StyleSheets::firmwareNormal);
 }
 
 void MainWindow::on_pushButton_8_clicked()
 {
-    toggleSidePanel(uiPanelClosed, &BoardInfo::uiList, ui->pushButton_8,
+    toggleSidePanel(uiPanelClosed, [](const BoardInfo &b, bool english) { return Window::uiLayout(b.screens, english); }, ui->pushButton_8,
                     StyleSheets::screenUiNormal);
 }
 
 void MainWindow::on_pushButton_9_clicked()
 {
-    toggleSidePanel(modulePanelClosed, &BoardInfo::moduleList, ui->pushButton_9,
+    toggleSidePanel(modulePanelClosed, [](const BoardInfo &b, bool english) { return Window::moduleLayout(b.modules, english); }, ui->pushButton_9,
                     StyleSheets::modulesNormal);
 }
 
@@ -199,7 +199,7 @@ void MainWindow::toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideBut
         ownFlag = false;
         selectorPanel->show();
         if (const BoardInfo *board = BoardCatalogue::board(selectedBoard)) {
-            const Window::Layout layout = (board->*list)(englishMode);
+            const Window::Layout layout = list(*board, englishMode);
             (selectorPanel->*layout)();
         } else {
             selectorPanel->setGeometry(158, 105, 0, 0);

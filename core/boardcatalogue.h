@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "window.h"
+#include "panellists.h"
 
 // A text or panel list in each interface language, picked by englishMode.
 template <typename T>
@@ -30,10 +30,9 @@ struct BoardInfo
     QString switchName; // board button text after a language switch
     QString folder;     // folder under the language root
 
-    // The panel lists of the firmware, screen-UI and module side buttons.
-    Bilingual<Window::Layout> firmwarePanel;
-    Bilingual<Window::Layout> uiPanel;
-    Bilingual<Window::Layout> modulePanel;
+    // The screen sizes of the firmware and screen-UI lists, and the module list.
+    ScreenSet screens;
+    ModuleSet modules;
 
     // Screen-size folder per firmware / screen-UI choice 1 … n.
     QStringList sizeFolders;
@@ -56,10 +55,6 @@ struct BoardInfo
     // Minimum heights of the two parameter views (0 = left unset).
     int firstViewHeight;
     int secondViewHeight;
-
-    Window::Layout firmwareList(bool english) const { return firmwarePanel[english]; }
-    Window::Layout uiList(bool english) const { return uiPanel[english]; }
-    Window::Layout moduleList(bool english) const { return modulePanel[english]; }
 
     // Paths under the language root. A choice is a panel position, 1 … n.
     bool hasSecondTemplate() const { return !secondTemplate.isEmpty(); }

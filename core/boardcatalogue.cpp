@@ -6,19 +6,6 @@ const QStringList oneSize = {"5.0"};
 const QStringList threeSizes = {"2.8", "3.5", "4.3-5.0"};
 const QStringList fourSizes = {"2.8", "3.5", "4.3-5.0", "7.0-10.1"};
 
-const Bilingual<Window::Layout> firmwareOneSize = {&Window::firmwareLayout1Chinese, &Window::firmwareLayout1English};
-const Bilingual<Window::Layout> firmwareThreeSizes = {&Window::firmwareLayout3Chinese, &Window::firmwareLayout3English};
-const Bilingual<Window::Layout> firmwareFourSizes = {&Window::firmwareLayout4Chinese, &Window::firmwareLayout4English};
-const Bilingual<Window::Layout> uiOneSize = {&Window::uiLayout1Chinese, &Window::uiLayout1English};
-const Bilingual<Window::Layout> uiThreeSizes = {&Window::uiLayout3Chinese, &Window::uiLayout3English};
-const Bilingual<Window::Layout> uiFourSizes = {&Window::uiLayout4Chinese, &Window::uiLayout4English};
-
-const Bilingual<Window::Layout> modulePanelR = {&Window::moduleLayoutRChinese, &Window::moduleLayoutREnglish};
-const Bilingual<Window::Layout> modulePanelM = {&Window::moduleLayoutMChinese, &Window::moduleLayoutMEnglish};
-const Bilingual<Window::Layout> modulePanelMLite = {&Window::moduleLayoutMLiteChinese, &Window::moduleLayoutMLiteEnglish};
-const Bilingual<Window::Layout> modulePanelMPro = {&Window::moduleLayoutMProChinese, &Window::moduleLayoutMProEnglish};
-const Bilingual<Window::Layout> modulePanelMProX = {&Window::moduleLayoutMProXChinese, &Window::moduleLayoutMProXEnglish};
-
 const QStringList modulesR = {"WIFI", "externalDrive", "", "", "", "", "", ""};
 const QStringList modulesM = {"SD", "USB", "WIFI", "continue", "3in1out", "2E", "hotBed", "externalDrive"};
 const QStringList modulesMLite = {"SD", "USB", "WIFI", "continue", "", "", "", ""};
@@ -40,9 +27,8 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         "VorLa R",                                // choiceName
         "VorLa R",                                // switchName
         "VorLaR",                                 // folder
-        firmwareOneSize,                          // firmwarePanel
-        uiOneSize,                                // uiPanel
-        modulePanelR,                             // modulePanel
+        ScreenSet::One, // screens
+        ModuleSet::R, // modules
         oneSize,                                  // sizeFolders
         UiPackages::OneFolder,                    // uiPackages
         0,                                        // uiNotesOnlyChoice
@@ -60,9 +46,8 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         "VorLa M",                 // choiceName
         "VorLa M",                 // switchName
         "VorLaM",                  // folder
-        firmwareThreeSizes,        // firmwarePanel
-        uiThreeSizes,              // uiPanel
-        modulePanelM,              // modulePanel
+        ScreenSet::Three, // screens
+        ModuleSet::M, // modules
         threeSizes,                // sizeFolders
         UiPackages::ThreeStyles,   // uiPackages
         0,                         // uiNotesOnlyChoice
@@ -80,9 +65,8 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         "Vorla M lite",            // choiceName
         "Vorla M lite",            // switchName
         "VorLaMlite",              // folder
-        firmwareThreeSizes,        // firmwarePanel
-        uiThreeSizes,              // uiPanel
-        modulePanelMLite,          // modulePanel
+        ScreenSet::Three, // screens
+        ModuleSet::MLite, // modules
         threeSizes,                // sizeFolders
         UiPackages::ThreeStyles,   // uiPackages
         0,                         // uiNotesOnlyChoice
@@ -100,9 +84,8 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         "VorLa M pro(407)",        // choiceName
         "Vorla M pro(407)",        // switchName
         "VorLaMpro407",            // folder
-        firmwareFourSizes,         // firmwarePanel
-        uiFourSizes,               // uiPanel
-        modulePanelMPro,           // modulePanel
+        ScreenSet::Four, // screens
+        ModuleSet::MPro, // modules
         fourSizes,                 // sizeFolders
         UiPackages::OneFolder,     // uiPackages
         largeScreenNotesOnly,      // uiNotesOnlyChoice
@@ -120,9 +103,8 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         "VorLa M pro(446)",        // choiceName
         "Vorla M pro(446)",        // switchName
         "VorLaMpro446",            // folder
-        firmwareFourSizes,         // firmwarePanel
-        uiFourSizes,               // uiPanel
-        modulePanelMPro,           // modulePanel
+        ScreenSet::Four, // screens
+        ModuleSet::MPro, // modules
         fourSizes,                 // sizeFolders
         UiPackages::OneFolder,     // uiPackages
         largeScreenNotesOnly,      // uiNotesOnlyChoice
@@ -140,9 +122,8 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         "VorLa M pro X(407)",      // choiceName
         "Vorla M pro X(407)",      // switchName
         "VorLaMproX407",           // folder
-        firmwareFourSizes,         // firmwarePanel
-        uiFourSizes,               // uiPanel
-        modulePanelMProX,          // modulePanel
+        ScreenSet::Four, // screens
+        ModuleSet::MProX, // modules
         fourSizes,                 // sizeFolders
         UiPackages::OneFolder,     // uiPackages
         largeScreenNotesOnly,      // uiNotesOnlyChoice
@@ -160,9 +141,8 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         "VorLa M pro X(446)",      // choiceName
         "Vorla M pro X(446)",      // switchName
         "VorLaMproX446",           // folder
-        firmwareFourSizes,         // firmwarePanel
-        uiFourSizes,               // uiPanel
-        modulePanelMProX,          // modulePanel
+        ScreenSet::Four, // screens
+        ModuleSet::MProX, // modules
         fourSizes,                 // sizeFolders
         UiPackages::OneFolder,     // uiPackages
         largeScreenNotesOnly,      // uiNotesOnlyChoice

@@ -56,6 +56,35 @@ void choose(Window *panel, const Ui::Window &ui, QPushButton *clicked,
 
 } // namespace
 
+Window::Layout Window::firmwareLayout(ScreenSet set, bool english)
+{
+    static const Layout englishLayouts[] = {&Window::firmwareLayout1English, &Window::firmwareLayout3English,
+                                      &Window::firmwareLayout4English};
+    static const Layout chineseLayouts[] = {&Window::firmwareLayout1Chinese, &Window::firmwareLayout3Chinese,
+                                     &Window::firmwareLayout4Chinese};
+    return (english ? englishLayouts : chineseLayouts)[int(set)];
+}
+
+Window::Layout Window::uiLayout(ScreenSet set, bool english)
+{
+    static const Layout englishLayouts[] = {&Window::uiLayout1English, &Window::uiLayout3English,
+                                      &Window::uiLayout4English};
+    static const Layout chineseLayouts[] = {&Window::uiLayout1Chinese, &Window::uiLayout3Chinese,
+                                     &Window::uiLayout4Chinese};
+    return (english ? englishLayouts : chineseLayouts)[int(set)];
+}
+
+Window::Layout Window::moduleLayout(ModuleSet set, bool english)
+{
+    static const Layout englishLayouts[] = {&Window::moduleLayoutREnglish, &Window::moduleLayoutMEnglish,
+                                      &Window::moduleLayoutMLiteEnglish, &Window::moduleLayoutMProEnglish,
+                                      &Window::moduleLayoutMProXEnglish};
+    static const Layout chineseLayouts[] = {&Window::moduleLayoutRChinese, &Window::moduleLayoutMChinese,
+                                     &Window::moduleLayoutMLiteChinese, &Window::moduleLayoutMProChinese,
+                                     &Window::moduleLayoutMProXChinese};
+    return (english ? englishLayouts : chineseLayouts)[int(set)];
+}
+
 Window::Window(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::Window)
