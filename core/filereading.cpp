@@ -36,53 +36,6 @@ void failWithErrno(Failure *failure)
     failure->systemReason = qt_error_string(errno);
 }
 
-// Closes the descriptor on every way out.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    const int fd;
-};
-
-// O_NONBLOCK: open(2) of a named pipe would otherwise wait for a writer.
-// The checks are made on the descriptor, so a file swapped after them is
-// not the one read.
-int openChecked(const QString &path, qint64 most, Failure *failure, qint64 *size)
-{
-    const QByteArray name = QFile::encodeName(path);
-    int fd = -1;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        failWithErrno(failure);
-        return -1;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        failWithErrno(failure);
-    } else if (!S_ISREG(info.st_mode)) {
-        failure->cause = Failure::Cause::NotRegular;
-        failure->fileType = unsigned(info.st_mode & S_IFMT);
-    } else if (info.st_size > most) {
-        failure->cause = Failure::Cause::TooLarge;
-        failure->size = info.st_size;
-        failure->limit = most;
-    } else {
-        *size = info.st_size;
-        return fd;
-    }
-    ::close(fd);
-    return -1;
-}
-
 // Up to most + 1 bytes: one more than the limit tells a file that grew.
 bool readAtMost(int fd, qint64 expected, qint64 most, QByteArray *bytes, Failure *failure)
 {
@@ -179,19 +132,46 @@ bool read(const QString &path, Kind kind, QByteArray *bytes, Failure *failure)
 
 bool read(const QString &path, qint64 most, QByteArray *bytes, Failure *failure)
 {
-    *failure = Failure();
     bytes->clear();
     qint64 size = 0;
-    const Descriptor file(openChecked(path, most, failure, &size));
-    return file.fd >= 0 && readAtMost(file.fd, size, most, bytes, failure);
+    const Descriptor file = openChecked(path, most, &size, failure);
+    return file.get() >= 0 && readAtMost(file.get(), size, most, bytes, failure);
 }
 
 bool check(const QString &path, Kind kind, Failure *failure)
 {
-    *failure = Failure();
     qint64 size = 0;
-    const Descriptor file(openChecked(path, limit(kind), failure, &size));
-    return file.fd >= 0;
+    return openChecked(path, limit(kind), &size, failure).get() >= 0;
+}
+
+// O_NONBLOCK: open(2) of a named pipe would otherwise wait for a writer.
+// The checks are made on the descriptor, so a file swapped after them is
+// not the one read.
+Descriptor openChecked(const QString &path, qint64 most, qint64 *size, Failure *failure)
+{
+    *failure = Failure();
+    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    Descriptor file(fd);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        failWithErrno(failure);
+    } else if (!S_ISREG(info.st_mode)) {
+        failure->cause = Failure::Cause::NotRegular;
+        failure->fileType = unsigned(info.st_mode & S_IFMT);
+    } else if (info.st_size > most) {
+        failure->cause = Failure::Cause::TooLarge;
+        failure->size = info.st_size;
+        failure->limit = most;
+    } else {
+        *size = info.st_size;
+        return file;
+    }
+    file.reset();
+    return file;
 }
 
 void returnFreedMemory()

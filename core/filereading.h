@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
+#include "descriptor.h"
+
 // The files the client reads itself, on the window's thread. Each must be a
 // regular file (links followed) before a byte is read: a named pipe waits
 // for a writer and a device never ends. Each kind is read only up to a limit
@@ -37,6 +41,11 @@ bool read(const QString &path, Kind kind, QByteArray *bytes, Failure *failure);
 bool read(const QString &path, qint64 most, QByteArray *bytes, Failure *failure);
 // The same checks without reading, for a file another part reads.
 bool check(const QString &path, Kind kind, Failure *failure);
+// The same checks for a file the caller reads itself: the file opened, and
+// *size its size then; or no descriptor, with *failure told.
+Descriptor openChecked(const QString &path, qint64 most, qint64 *size, Failure *failure);
+// For a file of any size.
+const qint64 noLimit = std::numeric_limits<qint64>::max();
 
 // Files above this size take a moment to read and leave freed memory behind.
 const qint64 bigFile = 1 << 20;

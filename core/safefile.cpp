@@ -1,5 +1,7 @@
 #include "safefile.h"
 
+#include "filereading.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -34,36 +36,6 @@ QString systemReason(const QString &path, int code)
 {
     return QStringLiteral("%1: %2").arg(path, qt_error_string(code));
 }
-
-// A descriptor closed when this ends.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1)
-        : fd(fd)
-    {
-    }
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return fd; }
-    int release()
-    {
-        const int kept = fd;
-        fd = -1;
-        return kept;
-    }
-    void reset(int other = -1)
-    {
-        if (fd >= 0)
-            ::close(fd);
-        fd = other;
-    }
-
-private:
-    int fd;
-};
 
 bool sameFile(const struct stat &a, const struct stat &b)
 {
@@ -249,23 +221,22 @@ private:
     bool committed = false;
 };
 
-// A pipe or a device may never end or keep the window waiting to open:
-// opened without waiting, then refused unless it is a regular file.
-int openSource(const QString &source, qint64 *size, QString *error)
+// A pipe or a device may never end or keep the window waiting to open: the
+// reading unit opens it without waiting and refuses it unless it is a
+// regular file.
+Descriptor openSource(const QString &source, qint64 *size, QString *error)
 {
-    Descriptor in(::open(QFile::encodeName(source), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status;
-    if (in.get() < 0 || ::fstat(in.get(), &status) != 0) {
-        fail(systemReason(source, errno), error);
-    } else if (S_ISDIR(status.st_mode)) {
+    FileReading::Failure failure;
+    Descriptor in = FileReading::openChecked(source, FileReading::noLimit, size, &failure);
+    if (in.get() >= 0)
+        return in;
+    if (failure.cause == FileReading::Failure::Cause::System)
+        fail(QStringLiteral("%1: %2").arg(source, failure.systemReason), error);
+    else if (failure.fileType == S_IFDIR)
         fail(systemReason(source, EISDIR), error);
-    } else if (!S_ISREG(status.st_mode)) {
+    else
         fail(QStringLiteral("%1: not a regular file").arg(source), error);
-    } else {
-        *size = status.st_size;
-        return in.release();
-    }
-    return -1;
+    return in;
 }
 
 } // namespace
@@ -281,7 +252,7 @@ CopyResult copy(const QString &source, const QString &destination,
                 const std::function<bool(qint64, qint64)> &progress, QString *error)
 {
     qint64 total = 0;
-    const Descriptor in(openSource(source, &total, error));
+    const Descriptor in = openSource(source, &total, error);
     if (in.get() < 0)
         return CopyResult::Failed;
     PendingFile out(destination);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -167,18 +166,6 @@ QString RecordBuilder::sharedValue(QStringView value)
     return recent;
 }
 
-// Just after the last line end at or after from; 0 when there is none. The
-// search stops at from: the bytes before it, an unfinished line kept from
-// earlier chunks, can be megabytes long and were searched already.
-int endOfLines(const QByteArray &chunk, int from)
-{
-    const char *start = chunk.constData() + from;
-    const char *end = chunk.constData() + chunk.size();
-    const auto last =
-            std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(start), '\n');
-    return last.base() == start ? 0 : int(last.base() - chunk.constData());
-}
-
 ParameterTemplate fromDecoded(const DecodedText &decoded)
 {
     ParameterTemplate result = parse(decoded.text);
@@ -222,42 +209,6 @@ private:
     QTextCodec::ConverterState state{QTextCodec::IgnoreHeader}; // a mark is skipped before
 };
 
-bool readWhole(QIODevice *device, ParameterTemplate *out)
-{
-    QByteArray bytes(int(device->size()), Qt::Uninitialized);
-    if (!device->seek(0) || device->read(bytes.data(), bytes.size()) != bytes.size())
-        return false;
-    *out = fromDecoded(TextCodec::decode(bytes));
-    return true;
-}
-
-// Holds only the lines not read yet. Bytes that are not UTF-8 are left to
-// decode(), which weighs the other encodings.
-bool readChunks(QIODevice *device, ParameterTemplate *out, int chunkBytes)
-{
-    const Mark mark = markOf(device->peek(4));
-    if (mark == Mark::Other)
-        return readWhole(device, out);
-    if (mark == Mark::Utf8)
-        device->skip(3);
-    Utf8Lines lines(out);
-    QByteArray chunk;
-    qint64 got = 0;
-    do {
-        const int kept = chunk.size(); // an unfinished line
-        chunk.resize(kept + chunkBytes);
-        got = device->read(chunk.data() + kept, chunkBytes);
-        if (got < 0)
-            return false;
-        chunk.resize(kept + int(got));
-        const int lineBytes = got == 0 ? chunk.size() : endOfLines(chunk, kept);
-        if (!lines.add(chunk.constData(), lineBytes))
-            return readWhole(device, out);
-        chunk.remove(0, lineBytes);
-    } while (got > 0);
-    return true;
-}
-
 // Just after the last line end in bytes [from, from + size), else just after
 // the first one behind it, else the end.
 int pieceEnd(const QByteArray &bytes, int from, int size)
@@ -270,8 +221,19 @@ int pieceEnd(const QByteArray &bytes, int from, int size)
     return end < 0 ? bytes.size() : end + 1;
 }
 
-// As readChunks(), for bytes at hand: they are decoded where they are.
-ParameterTemplate readPieces(const QByteArray &bytes, int pieceBytes)
+} // namespace
+
+ParameterTemplate parse(const QString &text)
+{
+    ParameterTemplate result;
+    RecordBuilder builder(&result);
+    builder.addText(text);
+    return result;
+}
+
+// Bytes that are not UTF-8 throughout are left to decode(), which weighs the
+// other encodings. Pieces are decoded where they are in the bytes.
+ParameterTemplate parseBytes(const QByteArray &bytes, int pieceBytes)
 {
     const Mark mark = markOf(bytes.left(4));
     if (mark == Mark::Other)
@@ -287,28 +249,14 @@ ParameterTemplate readPieces(const QByteArray &bytes, int pieceBytes)
     return result;
 }
 
-} // namespace
-
-ParameterTemplate parse(const QString &text)
-{
-    ParameterTemplate result;
-    RecordBuilder builder(&result);
-    builder.addText(text);
-    return result;
-}
-
-ParameterTemplate parseBytes(const QByteArray &bytes, int pieceBytes)
-{
-    return readPieces(bytes, pieceBytes);
-}
-
-bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes)
+bool read(QIODevice *device, ParameterTemplate *out, int pieceBytes)
 {
     *out = ParameterTemplate();
-    if (readChunks(device, out, chunkBytes))
-        return true;
-    *out = ParameterTemplate();
-    return false;
+    QByteArray bytes(int(device->size()), Qt::Uninitialized);
+    if (!device->seek(0) || device->read(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    *out = parseBytes(bytes, pieceBytes);
+    return true;
 }
 
 ReadStatus readFile(const QString &path, ParameterTemplate *out, QString *reason,

@@ -30,11 +30,9 @@ ParameterTemplate parse(const QString &text);
 // are decoded as a whole.
 ParameterTemplate parseBytes(const QByteArray &bytes, int pieceBytes = 1 << 20);
 
-// What parseBytes() gives for the bytes of a random-access device that is at
-// its start, read in chunks of about chunkBytes (> 0) so that a large UTF-8
-// template is never held whole either. False, with *out empty, when the
-// device cannot be read.
-bool read(QIODevice *device, ParameterTemplate *out, int chunkBytes = 1 << 20);
+// What parseBytes() gives for all the bytes of a random-access device. False,
+// with *out empty, when the device cannot be read.
+bool read(QIODevice *device, ParameterTemplate *out, int pieceBytes = 1 << 20);
 
 enum class ReadStatus { Read, EmptyPath, CannotOpen };
 // Leaves *out empty unless the file was read; on CannotOpen *reason, if given,

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProgressDialog>
-#include <QtEndian>
 #include <QLayout>
 #include <QQuickItem>
 #include <QScrollBar>
@@ -24,6 +23,7 @@
 #include "exportoracle.h"
 #include "parameterpagedriver.h"
 #include "slowsource.h"
+#include "testdisplay.h"
 #include "testsupport.h"
 
 namespace {
@@ -57,172 +57,6 @@ bool writeTree(const QString &root)
     }
     return true;
 }
-
-// A display of the test's own, so that no window of another test lies under
-// the pointer, with its screen memory in a file the test reads pixels from.
-class Display
-{
-public:
-    ~Display() { stopServer(); }
-
-    // A server can report a display it does not serve after all (a busy
-    // machine, a stale server of another run): it is tried a few times, and
-    // only one that answers a client counts.
-    bool start(const QString &screenFolder)
-    {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (startServer(screenFolder) && answers()) {
-                screen.setFileName(screenFolder + "/Xvfb_screen0");
-                return screen.open(QIODevice::ReadOnly) && readLayout();
-            }
-            stopServer();
-        }
-        return false;
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", name);
-        return environment;
-    }
-
-    // Runs one xdotool command on this display; false when it failed or hung.
-    bool xdotool(const QStringList &arguments, QString *output = nullptr,
-                 int timeoutMs = 60000) const
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(environment());
-        tool.start("xdotool", arguments);
-        if (!tool.waitForFinished(timeoutMs)) {
-            tool.kill();
-            tool.waitForFinished();
-            return false;
-        }
-        if (output)
-            *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-        return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
-
-    // The shown windows of the process whose title starts so. xdotool's own
-    // name match also lets through windows whose title is not Latin-1, so
-    // each name is compared here.
-    QStringList windows(qint64 pid, const QString &title) const
-    {
-        QString found;
-        xdotool({"search", "--onlyvisible", "--pid", QString::number(pid), "--name", "."}, &found);
-        QStringList matching;
-        for (const QString &id : found.split('\n', Qt::SkipEmptyParts)) {
-            QString windowName;
-            if (xdotool({"getwindowname", id}, &windowName) && windowName.startsWith(title))
-                matching.append(id);
-        }
-        return matching;
-    }
-
-    QString waitForWindow(qint64 pid, const QString &title, int timeoutMs = eventTimeoutMs) const
-    {
-        QString id;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                id = windows(pid, title).value(0);
-                return !id.isEmpty();
-            },
-            timeoutMs);
-        return shown ? id : QString();
-    }
-
-    // The top left corner of a window on the screen.
-    bool origin(const QString &id, QPoint *corner) const
-    {
-        QString geometry;
-        if (!xdotool({"getwindowgeometry", "--shell", id}, &geometry))
-            return false;
-        for (const QString &line : geometry.split('\n')) {
-            if (line.startsWith("X="))
-                corner->setX(line.mid(2).toInt());
-            else if (line.startsWith("Y="))
-                corner->setY(line.mid(2).toInt());
-        }
-        return true;
-    }
-
-    bool clickAt(const QPoint &point) const
-    {
-        return xdotool({"mousemove", "--sync", QString::number(point.x()),
-                        QString::number(point.y()), "click", "1"});
-    }
-
-    // The pixels of a screen rectangle as the server has drawn them.
-    QByteArray pixels(const QRect &area)
-    {
-        QByteArray result;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            screen.seek(pixelOffset + y * lineBytes + area.left() * 4);
-            result += screen.read(area.width() * 4);
-        }
-        return result;
-    }
-
-    bool waitForChange(const QRect &area, const QByteArray &before, int timeoutMs = eventTimeoutMs)
-    {
-        return QTest::qWaitFor([&] { return pixels(area) != before; }, timeoutMs);
-    }
-
-    QString name;
-
-private:
-    bool startServer(const QString &screenFolder)
-    {
-        // The server writes its display number once it accepts clients. It
-        // must not reset when its last client goes: a client started right
-        // after a killed one would find no server to connect to.
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-fbdir",
-                              screenFolder, "-nolisten", "tcp", "-noreset"});
-        if (!server.waitForStarted()
-            || !QTest::qWaitFor([this] { return server.canReadLine(); }, eventTimeoutMs))
-            return false;
-        name = ":" + QString::fromLatin1(server.readLine()).trimmed();
-        return true;
-    }
-
-    bool answers() const
-    {
-        return QTest::qWaitFor([this] { return xdotool({"getdisplaygeometry"}, nullptr, 15000); },
-                               60000);
-    }
-
-    void stopServer()
-    {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            server.waitForFinished(5000);
-        }
-    }
-
-    // The screen file is an X window dump: a big-endian header, the colour
-    // table, then 32-bit pixels line by line.
-    bool readLayout()
-    {
-        const QByteArray header = screen.read(100);
-        if (header.size() < 100)
-            return false;
-        const auto field = [&header](int index) {
-            return qFromBigEndian<quint32>(header.constData() + 4 * index);
-        };
-        const quint32 headerSize = field(0);
-        const quint32 bitsPerPixel = field(11);
-        lineBytes = field(12);
-        const quint32 colours = field(19);
-        pixelOffset = headerSize + colours * 12;
-        return bitsPerPixel == 32;
-    }
-
-    QProcess server;
-    QFile screen;
-    qint64 pixelOffset = 0;
-    qint64 lineBytes = 0;
-};
 
 // Where the parameters page puts the things the user types into and clicks,
 // in window coordinates. The declarative rows and the tab bar depend on the
@@ -299,7 +133,7 @@ bool measure(PageLayout *layout)
 class ClientWindow
 {
 public:
-    ClientWindow(Display &display, qint64 pid)
+    ClientWindow(TestDisplay &display, qint64 pid)
         : display(display)
         , pid(pid)
     {
@@ -314,14 +148,11 @@ public:
                && display.xdotool({"windowfocus", "--sync", id});
     }
 
-    bool click(const QPoint &point) { return display.clickAt(origin + point); }
-
-    // A click at a point of the window, then the area is watched until it
+    // A click at a point of the window; an area given is watched until it
     // shows the click's effect.
-    bool click(const QPoint &point, const QRect &watched)
+    bool click(const QPoint &point, const QRect &watched = QRect())
     {
-        const QByteArray before = display.pixels(watched.translated(origin));
-        return click(point) && display.waitForChange(watched.translated(origin), before);
+        return display.click(origin + point, watched.translated(origin));
     }
 
     bool type(const QString &text, const QRect &watched)
@@ -342,13 +173,7 @@ public:
         const QString dialog = display.waitForWindow(pid, title);
         if (dialog.isEmpty())
             return false;
-        // Without a window manager nothing hands a new window the keyboard.
-        const bool focused = QTest::qWaitFor([&] {
-            QString now;
-            display.xdotool({"windowfocus", "--sync", dialog});
-            return display.xdotool({"getwindowfocus"}, &now) && now == dialog;
-        }, eventTimeoutMs);
-        if (!focused || !key("ctrl+a") || !display.xdotool({"type", "--delay", "20", path})
+        if (!display.focus(dialog) || !key("ctrl+a") || !display.xdotool({"type", "--delay", "20", path})
             || !key("Return"))
             return false;
         return QTest::qWaitFor([&] { return display.windows(pid, title).isEmpty(); },
@@ -359,7 +184,7 @@ public:
     QPoint origin;
 
 private:
-    Display &display;
+    TestDisplay &display;
     qint64 pid;
 };
 
@@ -457,7 +282,7 @@ private:
     QString programDir;
     QString outDir;
     std::unique_ptr<QProcess> client;
-    std::unique_ptr<Display> display;
+    std::unique_ptr<TestDisplay> display;
     std::unique_ptr<QTemporaryDir> work; // outlives the two programs run from it
 };
 
@@ -481,7 +306,7 @@ bool ClientProcessTest::install()
     if (!QDir().mkpath(programDir) || !QDir().mkpath(outDir)
         || !QFile::copy(built, programDir + "/vorla-client") || !writeTree(programDir + "/data"))
         return false;
-    display.reset(new Display);
+    display.reset(new TestDisplay);
     return QDir().mkpath(work->filePath("screen")) && display->start(work->filePath("screen"));
 }
 
@@ -642,7 +467,7 @@ void ClientProcessTest::copiesFromTheRunningClient()
         QVERIFY2(!progress.isEmpty(), "no progress dialog");
         QPoint corner;
         QVERIFY(display->origin(progress, &corner));
-        QVERIFY(display->clickAt(corner + layout.cancel));
+        QVERIFY(display->click(corner + layout.cancel));
         const bool stopped = QTest::qWaitFor(
             [&] { return display->windows(client->processId(), "获取文件").isEmpty(); },
             eventTimeoutMs);

@@ -15,12 +15,12 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <memory>
 
 #include "editrecovery.h"
 #include "parameterpagedriver.h"
+#include "testdisplay.h"
 #include "testsupport.h"
 
 namespace {
@@ -45,142 +45,6 @@ bool writeTree(const QString &root)
     }
     return true;
 }
-
-// A display of the test's own whose screen memory lies in a file, so that
-// each click is followed by watching its effect instead of sleeping.
-class Display
-{
-public:
-    ~Display()
-    {
-        server.terminate();
-        server.waitForFinished(5000);
-    }
-
-    bool start(const QString &screenFolder)
-    {
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-fbdir",
-                              screenFolder, "-nolisten", "tcp", "-noreset"});
-        if (!server.waitForStarted()
-            || !QTest::qWaitFor([this] { return server.canReadLine(); }, eventTimeoutMs))
-            return false;
-        name = ":" + QString::fromLatin1(server.readLine()).trimmed();
-        screen.setFileName(screenFolder + "/Xvfb_screen0");
-        return QTest::qWaitFor([this] { return xdotool({"getdisplaygeometry"}); }, eventTimeoutMs)
-               && screen.open(QIODevice::ReadOnly) && readLayout();
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", name);
-        return environment;
-    }
-
-    bool xdotool(const QStringList &arguments, QString *output = nullptr) const
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(environment());
-        tool.start("xdotool", arguments);
-        if (!tool.waitForFinished(eventTimeoutMs)) {
-            tool.kill();
-            tool.waitForFinished();
-            return false;
-        }
-        if (output)
-            *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-        return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
-
-    // The shown windows of the process whose title starts so.
-    QStringList windows(qint64 pid, const QString &title) const
-    {
-        QString found;
-        xdotool({"search", "--onlyvisible", "--pid", QString::number(pid), "--name", "."}, &found);
-        QStringList matching;
-        for (const QString &id : found.split('\n', Qt::SkipEmptyParts)) {
-            QString windowName;
-            if (xdotool({"getwindowname", id}, &windowName) && windowName.startsWith(title))
-                matching.append(id);
-        }
-        return matching;
-    }
-
-    QString waitForWindow(qint64 pid, const QString &title) const
-    {
-        QString id;
-        const bool shown =
-            QTest::qWaitFor([&] { return !(id = windows(pid, title).value(0)).isEmpty(); }, 30000);
-        return shown ? id : QString();
-    }
-
-    // Without a window manager nothing hands a new window the keyboard.
-    bool focus(const QString &id) const
-    {
-        return QTest::qWaitFor([&] {
-            QString now;
-            xdotool({"windowfocus", "--sync", id});
-            return xdotool({"getwindowfocus"}, &now) && now == id;
-        });
-    }
-
-    QPoint origin(const QString &id) const
-    {
-        QString geometry;
-        QPoint corner;
-        xdotool({"getwindowgeometry", "--shell", id}, &geometry);
-        for (const QString &line : geometry.split('\n')) {
-            if (line.startsWith("X="))
-                corner.setX(line.mid(2).toInt());
-            else if (line.startsWith("Y="))
-                corner.setY(line.mid(2).toInt());
-        }
-        return corner;
-    }
-
-    QByteArray pixels(const QRect &area)
-    {
-        QByteArray result;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            screen.seek(pixelOffset + y * lineBytes + area.left() * 4);
-            result += screen.read(area.width() * 4);
-        }
-        return result;
-    }
-
-    // Clicks, then waits until the watched area shows the click's effect.
-    bool click(const QPoint &point, const QRect &watched = QRect())
-    {
-        const QByteArray before = watched.isNull() ? QByteArray() : pixels(watched);
-        return xdotool({"mousemove", "--sync", QString::number(point.x()),
-                        QString::number(point.y()), "click", "1"})
-               && (watched.isNull()
-                   || QTest::qWaitFor([&] { return pixels(watched) != before; }, eventTimeoutMs));
-    }
-
-    QString name;
-
-private:
-    // An X window dump: a big-endian header, the colour table, then 32-bit
-    // pixels line by line.
-    bool readLayout()
-    {
-        const QByteArray header = screen.read(100);
-        if (header.size() < 100)
-            return false;
-        const auto field = [&header](int index) {
-            return qFromBigEndian<quint32>(header.constData() + 4 * index);
-        };
-        lineBytes = field(12);
-        pixelOffset = field(0) + field(19) * 12;
-        return field(11) == 32;
-    }
-
-    QProcess server;
-    QFile screen;
-    qint64 pixelOffset = 0;
-    qint64 lineBytes = 0;
-};
 
 // Where the board button and the lists the selector panel opens lie; top is
 // the menu bar's height.
@@ -266,7 +130,7 @@ private:
 
     PageLayout layout;
     std::unique_ptr<QTemporaryDir> work;
-    std::unique_ptr<Display> display;
+    std::unique_ptr<TestDisplay> display;
     std::unique_ptr<QProcess> client;
     QString programDir;
     QString recoveryFile;
@@ -294,7 +158,7 @@ void RecoveryProcessTest::init()
     QVERIFY(QDir().mkpath(programDir) && QDir().mkpath(work->filePath("screen")));
     QVERIFY(QFile::copy(built, programDir + "/vorla-client"));
     QVERIFY(writeTree(programDir + "/data"));
-    display.reset(new Display);
+    display.reset(new TestDisplay);
     QVERIFY2(display->start(work->filePath("screen")), "no display of the test's own");
 }
 
@@ -336,8 +200,7 @@ bool RecoveryProcessTest::findWindow()
                               QString::number(windowSize.width()),
                               QString::number(windowSize.height())}))
         return false;
-    origin = display->origin(windowId);
-    return display->focus(windowId);
+    return display->origin(windowId, &origin) && display->focus(windowId);
 }
 
 bool RecoveryProcessTest::typeEdit()
