@@ -13,8 +13,8 @@
 #include "pagegeometry.h"
 #include "parameterspage.h"
 #include "problemcases.h"
-#include "prompts.h"
 #include "recoveryfile.h"
+#include "restoreoffer.h"
 #include "sidebarlooks.h"
 #include "toolkittexts.h"
 #include "weblinks.h"
@@ -110,6 +110,11 @@ void MainWindow::createPages()
         *looks, choices, context);
     windowGeometry =
         std::make_unique<WindowGeometry>(ui, selectorPanel, webView, parametersPage.get());
+    restoreOffer = std::make_unique<RestoreOffer>(
+        RestoreOfferWidgets{this, ui->statusBar, ui->tabWidget}, recoveryFile,
+        parametersPage.get(),
+        [this](int board, bool english) { return navigation->showParametersOf(board, english); },
+        choices.englishMode);
 }
 
 // Once the run is to end keeping the edits, nothing is asked.
@@ -139,96 +144,9 @@ void MainWindow::recordEditsNow()
     recoveryFile->writeNow();
 }
 
-namespace {
-
-// "VorLa M – XYZ/HBOT/Ultimaker/CoreXY, Chinese"
-QString placeName(const EditRecovery::ViewEdits &view, bool english)
-{
-    const BoardInfo *board = BoardCatalogue::board(view.board);
-    const QString tab = (view.tab == 0 ? board->firstTabTitle : board->secondTabTitle)[english];
-    const QString language = view.english ? (english ? "English" : "英文")
-                                          : (english ? "Chinese" : "中文");
-    return QStringLiteral("%1 – %2%3%4")
-        .arg(board->choiceName, tab.simplified(), english ? ", " : "，", language);
-}
-
-// The page shows one board in one language: the views of the first one's.
-QList<EditRecovery::ViewEdits> restorable(const QList<EditRecovery::ViewEdits> &views)
-{
-    QList<EditRecovery::ViewEdits> kept;
-    for (const EditRecovery::ViewEdits &view : views) {
-        const BoardInfo *board = BoardCatalogue::board(view.board);
-        const bool sameBoard = kept.isEmpty()
-                               || (view.board == kept.first().board
-                                   && view.english == kept.first().english);
-        if (board && sameBoard && (view.tab == 0 || board->hasSecondTemplate()))
-            kept << view;
-    }
-    return kept;
-}
-
-} // namespace
-
 void MainWindow::offerRecoveredEdits()
 {
-    const bool english = choices.englishMode;
-    const EditRecovery::Contents found = recoveryFile->takeOver();
-    const QList<EditRecovery::ViewEdits> views = restorable(found.views);
-    const bool partly = found.damaged || views.size() != found.views.size();
-    if (partly)
-        ui->statusBar->showMessage(
-            english ? QStringLiteral("Some unexported changes of the last session could not "
-                                         "be read and are left out.")
-                        : QStringLiteral("上次未导出的部分修改无法读取，已略去。"));
-    if (views.isEmpty()) {
-        recoveryFile->settle();
-        return;
-    }
-    const QMessageBox::StandardButton answer = askRestore(views);
-    recoveryFile->settle();
-    // No answer at all: the run ended while asking, and the file stays.
-    if (answer == QMessageBox::Discard)
-        recoveryFile->remove();
-    else if (answer == QMessageBox::Yes)
-        restoreEdits(views);
-}
-
-QMessageBox::StandardButton MainWindow::askRestore(const QList<EditRecovery::ViewEdits> &views)
-{
-    const bool english = choices.englishMode;
-    QStringList places;
-    for (const EditRecovery::ViewEdits &view : views)
-        places << placeName(view, english);
-    const QString text =
-        english ? QStringLiteral("Restore the unexported changes of %1 from the last session?")
-                          .arg(places.join(QStringLiteral(" and ")))
-                    : QStringLiteral("恢复上次未导出的 %1 的修改吗？")
-                          .arg(places.join(QStringLiteral("、")));
-    return Prompts::current()->labelledMessage(
-        this, QMessageBox::Question,
-        english ? QStringLiteral("Machine Parameters") : QStringLiteral("参数设置"), text,
-        {{QMessageBox::Yes, english ? QStringLiteral("Restore") : QStringLiteral("恢复")},
-         {QMessageBox::Discard, english ? QStringLiteral("Discard") : QStringLiteral("放弃")}},
-        QMessageBox::Yes);
-}
-
-// On their board, language and tab, as the user would open them; what no
-// longer fits the template is named in the status bar.
-void MainWindow::restoreEdits(const QList<EditRecovery::ViewEdits> &views)
-{
-    const bool english = choices.englishMode;
-    const EditRecovery::ViewEdits &first = views.first();
-    if (!navigation->showParametersOf(first.board, first.english))
-        return;
-    QStringList skipped;
-    for (const EditRecovery::ViewEdits &view : views)
-        skipped << parametersPage->takeRecoveredEdits(view);
-    ui->tabWidget->setCurrentIndex(first.tab);
-    if (!skipped.isEmpty())
-        ui->statusBar->showMessage(
-            (english ? QStringLiteral("Not restored, the template has changed since: %1")
-                         : QStringLiteral("模板已更改，未能恢复的参数：%1"))
-                .arg(skipped.join(QStringLiteral("; "))));
+    restoreOffer->run();
 }
 
 void MainWindow::openParameterFile(const QString &path)

@@ -5,19 +5,17 @@
 // panel and the views connect to, and the events. Each slot hands over:
 // board choice, the panel's lists, the language switch and the page buttons
 // to Navigation, resizing to WindowGeometry, the side bar's pressed looks to
-// SideBarLooks, and each page's own work to its page object.
+// SideBarLooks, the restore offer at start to RestoreOffer, and each page's
+// own work to its page object.
 //
 // Each page object gets the form's widgets it drives, in a struct of named
 // pointers, and a PageContext; it never sees this class or the form, so the
 // includes run from shell/ to the pages only.
 
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QStringList>
 
 #include <memory>
 
-#include "editrecovery.h"
 #include "navigation.h"
 #include "pagecontext.h"
 
@@ -26,6 +24,7 @@ class ParametersPage;
 class ProblemCases;
 class QWebEngineView;
 class RecoveryFile;
+class RestoreOffer;
 class SideBarLooks;
 class WebLinks;
 class Window;
@@ -121,8 +120,6 @@ private:
     PageContext pageContext();
     void createPages();
     void connectSelectorPanel();
-    QMessageBox::StandardButton askRestore(const QList<EditRecovery::ViewEdits> &views);
-    void restoreEdits(const QList<EditRecovery::ViewEdits> &views);
 
     // Written by resizeEvent alone.
     int centralWidth = 1200;
@@ -139,6 +136,7 @@ private:
     std::unique_ptr<SideBarLooks> looks;
     std::unique_ptr<Navigation> navigation;
     std::unique_ptr<WindowGeometry> windowGeometry;
+    std::unique_ptr<RestoreOffer> restoreOffer;
 
     friend class MainWindowProbe;
 };
