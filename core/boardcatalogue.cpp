@@ -21,14 +21,39 @@ const QString deltaTemplate = "Delta-Kossel.gcode";
 const Bilingual<QString> xyzTitle = {"XYZ及HBOT及Ultimaker及CoreXY", "XYZ/HBOT/Ultimaker/CoreXY"};
 const Bilingual<QString> deltaTitle = {"        Delta及Kossel        ", "        Delta/Kossel        "};
 
+// The pro and pro X boards differ in their names, folder and modules.
+BoardInfo proBoard(const QString &choiceName, const QString &switchName, const QString &folder,
+                   ModuleSet modules, const QStringList &moduleFolders)
+{
+    return {
+        choiceName,
+        switchName,
+        folder,
+        ScreenSet::Four,       // screens
+        modules,
+        fourSizes,             // sizeFolders
+        UiPackages::OneFolder, // uiPackages
+        largeScreenNotesOnly,  // uiNotesOnlyChoice
+        "M pro",               // pictureStem
+        largeScreenPicture,    // notesOnlyPictureStem
+        moduleFolders,
+        xyzTemplate,           // firstTemplate
+        deltaTemplate,         // secondTemplate
+        xyzTitle,              // firstTabTitle
+        deltaTitle,            // secondTabTitle
+        10100,                 // firstViewHeight
+        9000,                  // secondViewHeight
+    };
+}
+
 // One row per board, in board index order.
 const BoardInfo boards[BoardCatalogue::boardCount] = {
     {
         "VorLa R",                                // choiceName
         "VorLa R",                                // switchName
         "VorLaR",                                 // folder
-        ScreenSet::One, // screens
-        ModuleSet::R, // modules
+        ScreenSet::One,                           // screens
+        ModuleSet::R,                             // modules
         oneSize,                                  // sizeFolders
         UiPackages::OneFolder,                    // uiPackages
         0,                                        // uiNotesOnlyChoice
@@ -43,119 +68,49 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         0,                                        // secondViewHeight
     },
     {
-        "VorLa M",                 // choiceName
-        "VorLa M",                 // switchName
-        "VorLaM",                  // folder
-        ScreenSet::Three, // screens
-        ModuleSet::M, // modules
-        threeSizes,                // sizeFolders
-        UiPackages::ThreeStyles,   // uiPackages
-        0,                         // uiNotesOnlyChoice
-        "M",                       // pictureStem
-        "",                        // notesOnlyPictureStem
-        modulesM,                  // moduleFolders
-        xyzTemplate,               // firstTemplate
-        deltaTemplate,             // secondTemplate
-        xyzTitle,                  // firstTabTitle
-        deltaTitle,                // secondTabTitle
-        9500,                      // firstViewHeight
-        8300,                      // secondViewHeight
+        "VorLa M",               // choiceName
+        "VorLa M",               // switchName
+        "VorLaM",                // folder
+        ScreenSet::Three,        // screens
+        ModuleSet::M,            // modules
+        threeSizes,              // sizeFolders
+        UiPackages::ThreeStyles, // uiPackages
+        0,                       // uiNotesOnlyChoice
+        "M",                     // pictureStem
+        "",                      // notesOnlyPictureStem
+        modulesM,                // moduleFolders
+        xyzTemplate,             // firstTemplate
+        deltaTemplate,           // secondTemplate
+        xyzTitle,                // firstTabTitle
+        deltaTitle,              // secondTabTitle
+        9500,                    // firstViewHeight
+        8300,                    // secondViewHeight
     },
     {
-        "Vorla M lite",            // choiceName
-        "Vorla M lite",            // switchName
-        "VorLaMlite",              // folder
-        ScreenSet::Three, // screens
-        ModuleSet::MLite, // modules
-        threeSizes,                // sizeFolders
-        UiPackages::ThreeStyles,   // uiPackages
-        0,                         // uiNotesOnlyChoice
-        "M lite",                  // pictureStem
-        "",                        // notesOnlyPictureStem
-        modulesMLite,              // moduleFolders
-        xyzTemplate,               // firstTemplate
-        deltaTemplate,             // secondTemplate
-        xyzTitle,                  // firstTabTitle
-        deltaTitle,                // secondTabTitle
-        7900,                      // firstViewHeight
-        7200,                      // secondViewHeight
+        "Vorla M lite",          // choiceName
+        "Vorla M lite",          // switchName
+        "VorLaMlite",            // folder
+        ScreenSet::Three,        // screens
+        ModuleSet::MLite,        // modules
+        threeSizes,              // sizeFolders
+        UiPackages::ThreeStyles, // uiPackages
+        0,                       // uiNotesOnlyChoice
+        "M lite",                // pictureStem
+        "",                      // notesOnlyPictureStem
+        modulesMLite,            // moduleFolders
+        xyzTemplate,             // firstTemplate
+        deltaTemplate,           // secondTemplate
+        xyzTitle,                // firstTabTitle
+        deltaTitle,              // secondTabTitle
+        7900,                    // firstViewHeight
+        7200,                    // secondViewHeight
     },
-    {
-        "VorLa M pro(407)",        // choiceName
-        "Vorla M pro(407)",        // switchName
-        "VorLaMpro407",            // folder
-        ScreenSet::Four, // screens
-        ModuleSet::MPro, // modules
-        fourSizes,                 // sizeFolders
-        UiPackages::OneFolder,     // uiPackages
-        largeScreenNotesOnly,      // uiNotesOnlyChoice
-        "M pro",                   // pictureStem
-        largeScreenPicture,        // notesOnlyPictureStem
-        modulesMPro,               // moduleFolders
-        xyzTemplate,               // firstTemplate
-        deltaTemplate,             // secondTemplate
-        xyzTitle,                  // firstTabTitle
-        deltaTitle,                // secondTabTitle
-        10100,                     // firstViewHeight
-        9000,                      // secondViewHeight
-    },
-    {
-        "VorLa M pro(446)",        // choiceName
-        "Vorla M pro(446)",        // switchName
-        "VorLaMpro446",            // folder
-        ScreenSet::Four, // screens
-        ModuleSet::MPro, // modules
-        fourSizes,                 // sizeFolders
-        UiPackages::OneFolder,     // uiPackages
-        largeScreenNotesOnly,      // uiNotesOnlyChoice
-        "M pro",                   // pictureStem
-        largeScreenPicture,        // notesOnlyPictureStem
-        modulesMPro,               // moduleFolders
-        xyzTemplate,               // firstTemplate
-        deltaTemplate,             // secondTemplate
-        xyzTitle,                  // firstTabTitle
-        deltaTitle,                // secondTabTitle
-        10100,                     // firstViewHeight
-        9000,                      // secondViewHeight
-    },
-    {
-        "VorLa M pro X(407)",      // choiceName
-        "Vorla M pro X(407)",      // switchName
-        "VorLaMproX407",           // folder
-        ScreenSet::Four, // screens
-        ModuleSet::MProX, // modules
-        fourSizes,                 // sizeFolders
-        UiPackages::OneFolder,     // uiPackages
-        largeScreenNotesOnly,      // uiNotesOnlyChoice
-        "M pro",                   // pictureStem
-        largeScreenPicture,        // notesOnlyPictureStem
-        modulesMProX,              // moduleFolders
-        xyzTemplate,               // firstTemplate
-        deltaTemplate,             // secondTemplate
-        xyzTitle,                  // firstTabTitle
-        deltaTitle,                // secondTabTitle
-        10100,                     // firstViewHeight
-        9000,                      // secondViewHeight
-    },
-    {
-        "VorLa M pro X(446)",      // choiceName
-        "Vorla M pro X(446)",      // switchName
-        "VorLaMproX446",           // folder
-        ScreenSet::Four, // screens
-        ModuleSet::MProX, // modules
-        fourSizes,                 // sizeFolders
-        UiPackages::OneFolder,     // uiPackages
-        largeScreenNotesOnly,      // uiNotesOnlyChoice
-        "M pro",                   // pictureStem
-        largeScreenPicture,        // notesOnlyPictureStem
-        modulesMProX,              // moduleFolders
-        xyzTemplate,               // firstTemplate
-        deltaTemplate,             // secondTemplate
-        xyzTitle,                  // firstTabTitle
-        deltaTitle,                // secondTabTitle
-        10100,                     // firstViewHeight
-        9000,                      // secondViewHeight
-    },
+    proBoard("VorLa M pro(407)", "Vorla M pro(407)", "VorLaMpro407", ModuleSet::MPro, modulesMPro),
+    proBoard("VorLa M pro(446)", "Vorla M pro(446)", "VorLaMpro446", ModuleSet::MPro, modulesMPro),
+    proBoard("VorLa M pro X(407)", "Vorla M pro X(407)", "VorLaMproX407", ModuleSet::MProX,
+             modulesMProX),
+    proBoard("VorLa M pro X(446)", "Vorla M pro X(446)", "VorLaMproX446", ModuleSet::MProX,
+             modulesMProX),
 };
 
 } // namespace

@@ -66,41 +66,7 @@ QRect webView(int w, int h, const Page &page, int centralTop)
 {
     if (!page.web)
         return {};
-    if (page.webBesidePanel)
-        return pageArea(panelRight, 107, w, centralTop + h);
-    return pageArea(sideBarWidth, 97, w, centralTop + h);
-}
-
-// Notes, picture and get buttons of the firmware and screen-UI pages. The
-// get buttons stand over the lower part of the picture as it is at this
-// size.
-void placeInformationPage(int w, int h, const Page &page, WindowLayout &out)
-{
-    if (page.picture) {
-        if (w < 1000)
-            out.boardPicture = {w / 2 - 220, h / 4 + 107, 400, 245};
-        else
-            out.boardPicture = {w / 2 - 220, h / 4 + 107, 800, 490};
-    }
-    if (page.notes)
-        out.notes = {360, 107, w - 370, page.fixedNotes ? fixedNotesHeight : h / 4};
-
-    const int pictureHeight = out.boardPicture.height();
-    const int styleRow = h / 4 - 50 + pictureHeight;
-    if (page.getFirst) {
-        if (page.getSecond)
-            out.getFirst = {w / 2 - 134, styleRow, 95, 52};
-        else if (page.picture)
-            out.getFirst = {w / 2 + 95, h / 4 + 40 + pictureHeight, 95, 52};
-        else if (page.fixedNotes)
-            out.getFirst = {w / 2 + 95, 520, 95, 52};
-        else
-            out.getFirst = {w / 2 + 95, h / 3 + 50, 95, 52};
-    }
-    if (page.getSecond)
-        out.getSecond = {w / 2 + 132, styleRow, 95, 52};
-    if (page.getThird)
-        out.getThird = {w / 2 + 398, styleRow, 95, 52};
+    return webPage(w, centralTop + h, page.webBesidePanel);
 }
 
 auto fields(const Page &p)
@@ -141,6 +107,39 @@ int parameterPageHeight(int records, int columnsTop, int minimum)
     return qMax(minimum, columnsTop + (records + 1) * parameterRecordPitch);
 }
 
+// The get buttons stand over the lower part of the picture as it is at this
+// size.
+InformationPage informationPage(int w, int h, const Page &page)
+{
+    InformationPage out;
+    if (page.picture) {
+        if (w < 1000)
+            out.boardPicture = {w / 2 - 220, h / 4 + 107, 400, 245};
+        else
+            out.boardPicture = {w / 2 - 220, h / 4 + 107, 800, 490};
+    }
+    if (page.notes)
+        out.notes = {360, 107, w - 370, page.fixedNotes ? fixedNotesHeight : h / 4};
+
+    const int pictureHeight = out.boardPicture.height();
+    const int styleRow = h / 4 - 50 + pictureHeight;
+    if (page.getFirst) {
+        if (page.getSecond)
+            out.getFirst = {w / 2 - 134, styleRow, 95, 52};
+        else if (page.picture)
+            out.getFirst = {w / 2 + 95, h / 4 + 40 + pictureHeight, 95, 52};
+        else if (page.fixedNotes)
+            out.getFirst = {w / 2 + 95, 520, 95, 52};
+        else
+            out.getFirst = {w / 2 + 95, h / 3 + 50, 95, 52};
+    }
+    if (page.getSecond)
+        out.getSecond = {w / 2 + 132, styleRow, 95, 52};
+    if (page.getThird)
+        out.getThird = {w / 2 + 398, styleRow, 95, 52};
+    return out;
+}
+
 bool Page::operator==(const Page &other) const
 {
     return fields(*this) == fields(other);
@@ -174,16 +173,33 @@ WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int 
     WindowLayout out;
     out.frame = frame(w, h);
     if (page.parameters) {
-        out.parameters = pageArea(sideBarWidth, 100, w, h);
+        out.parameters = contentPage(w, h);
         out.parameterPage = parameterPage(w, h, englishMode);
     }
     if (page.panelOpen)
         out.selectorPanel = openPanel(sideBarWidth, centralTop + h);
     out.webView = webView(w, h, page, centralTop);
     if (page.problemCases)
-        out.problemCases = pageArea(sideBarWidth, 100, w, h);
-    placeInformationPage(w, h, page, out);
+        out.problemCases = contentPage(w, h);
+    const InformationPage information = informationPage(w, h, page);
+    out.notes = information.notes;
+    out.getFirst = information.getFirst;
+    out.getSecond = information.getSecond;
+    out.getThird = information.getThird;
+    out.boardPicture = information.boardPicture;
     return out;
+}
+
+QRect contentPage(int w, int h)
+{
+    return pageArea(sideBarWidth, 100, w, h);
+}
+
+QRect webPage(int w, int statusBarTop, bool besidePanel)
+{
+    if (besidePanel)
+        return pageArea(panelRight, 107, w, statusBarTop);
+    return pageArea(sideBarWidth, 97, w, statusBarTop);
 }
 
 QRect pageArea(int x, int y, int right, int statusBarTop)

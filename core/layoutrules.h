@@ -115,6 +115,19 @@ struct ParameterPage
     SearchPlacement search;
 };
 
+// The notes, the get buttons and the board picture of the firmware and
+// screen-UI pages; each showing page widget gets its rectangle, the others
+// stay collapsed.
+struct InformationPage
+{
+    QRect notes;
+    QRect getFirst;
+    QRect getSecond;
+    QRect getThird;
+    QRect boardPicture;
+};
+InformationPage informationPage(int w, int h, const Page &page);
+
 struct WindowLayout
 {
     // Top bar, side bar and page background.
@@ -148,6 +161,13 @@ int parameterPageHeight(int records, int columnsTop, int minimum);
 
 WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop);
 
+// The parameters and problem-cases pages, in central widget coordinates.
+QRect contentPage(int w, int h);
+
+// The web view's page, in window coordinates: right of the side bar, or
+// beside the open panel (a module page, or a page next to the board list).
+QRect webPage(int w, int statusBarTop, bool besidePanel);
+
 // A page from its top-left corner to the right edge and down to the top of
 // the status bar, all in the page's own coordinates.
 QRect pageArea(int x, int y, int right, int statusBarTop);
@@ -155,6 +175,12 @@ QRect pageArea(int x, int y, int right, int statusBarTop);
 // The open selector panel with its left edge at x (window coordinates): as
 // high as its frame, or up to the status bar in a lower window.
 QRect openPanel(int x, int statusBarTop);
+
+// Where a closing list leaves the panel: the board and language lists and
+// the pages put it at the one, a side list's own button at the other. Only
+// the zero width counts as closed, so a resize moves either to (0, 0, 0, 0).
+constexpr QRect panelClosed(158, 105, 0, 0);
+constexpr QRect sideListClosed(160, 108, 0, 0);
 
 // The smallest central widget on which the search field clears the top-bar
 // buttons and the whole side bar is inside.

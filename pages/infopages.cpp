@@ -13,6 +13,7 @@
 
 #include "boardcatalogue.h"
 #include "busycursor.h"
+#include "layoutrules.h"
 #include "pagegeometry.h"
 #include "piecedtext.h"
 #include "prompts.h"
@@ -92,50 +93,40 @@ void InfoPages::showNotes(const QString &text)
 
 void InfoPages::showFirmwareNotes(const BoardInfo &board, int choice)
 {
-    const int W = context.centralWidth;
-    const int H = context.centralHeight;
-    QPushButton *get = widgets.getButtons[0];
-    widgets.notes->setGeometry(360, 107, W - 370, H / 4);
-    get->setGeometry(W / 2 + 95, H / 3 + 50, 95, 52);
-    collapse({widgets.boardPicture});
     // The one-size board's notes get a fixed 400-high browser, which the
     // resize rules keep.
-    if (board.sizeFolders.size() == 1) {
-        get->setGeometry(W / 2 + 95, 520, 95, 52);
-        widgets.notes->setGeometry(360, 107, W - 370, 400);
-    }
+    LayoutRules::Page page;
+    page.notes = true;
+    page.fixedNotes = board.sizeFolders.size() == 1;
+    page.getFirst = true;
+    const LayoutRules::InformationPage placed = place(page);
+    widgets.notes->setGeometry(placed.notes);
+    widgets.getButtons[0]->setGeometry(placed.getFirst);
+    collapse({widgets.boardPicture});
     showNotes(context.readTextFile(context.dataDir + board.firmwareNotes()));
     getFolder15 = context.dataDir + board.firmwareFolder(choice);
 }
 
+// One get button per folder; a notes-only size has nothing to get, and the
+// folders keep their values.
 void InfoPages::showScreenUiNotes(const BoardInfo &board, int choice)
 {
-    const int W = context.centralWidth;
-    const int H = context.centralHeight;
     const QString &dataDir = context.dataDir;
-    const auto &get = widgets.getButtons;
-    widgets.notes->setGeometry(360, 107, W - 370, H / 4);
-    get[0]->setGeometry(W / 2 + 95, H / 3 + 50, 95, 52);
-    widgets.boardPicture->setGeometry(W / 2 - 220, H / 4 + 107, 800, 490);
-
-    // The get buttons stand over the lower part of the picture.
-    const int h = widgets.boardPicture->height();
     const QStringList folders = board.uiFolders(choice);
-    if (folders.size() == 3) {
-        const int y = H / 4 - 50 + h;
-        get[0]->setGeometry(W / 2 - 134, y, 95, 52);
-        get[1]->setGeometry(W / 2 + 132, y, 95, 52);
-        get[2]->setGeometry(W / 2 + 398, y, 95, 52);
-        getFolder15 = dataDir + folders.at(0);
-        getFolder17 = dataDir + folders.at(1);
-        getFolder18 = dataDir + folders.at(2);
-    } else if (folders.size() == 1) {
-        get[0]->setGeometry(W / 2 + 95, H / 4 + 40 + h, 95, 52);
-        collapse({get[1], get[2]});
-        getFolder15 = dataDir + folders.at(0);
-    } else {
-        // A notes-only size: nothing to get, the folders keep their values.
-        collapse({get[0], get[1], get[2]});
+    LayoutRules::Page page;
+    page.notes = true;
+    page.picture = true;
+    page.getFirst = !folders.isEmpty();
+    page.getSecond = page.getThird = folders.size() == 3;
+    const LayoutRules::InformationPage placed = place(page);
+    widgets.notes->setGeometry(placed.notes);
+    widgets.boardPicture->setGeometry(placed.boardPicture);
+    const QRect getRects[] = {placed.getFirst, placed.getSecond, placed.getThird};
+    QString *getFolders[] = {&getFolder15, &getFolder17, &getFolder18};
+    for (int i = 0; i < 3; ++i) {
+        widgets.getButtons[i]->setGeometry(getRects[i]);
+        if (i < folders.size())
+            *getFolders[i] = dataDir + folders.at(i);
     }
 
     showNotes(context.readTextFile(dataDir + board.uiNotes(choice)));
@@ -147,8 +138,13 @@ void InfoPages::showModulePage(const BoardInfo &board, int choice)
 {
     collapse({widgets.boardPicture});
     // Beside the open panel; the web view covers the notes page wherever it is.
-    widgets.webView->setGeometry(context.webPageFrom(340, 107));
+    widgets.webView->setGeometry(context.webPage(true));
     context.showPage(widgets.webView, context.dataDir + board.modulePage(choice));
+}
+
+LayoutRules::InformationPage InfoPages::place(const LayoutRules::Page &page) const
+{
+    return LayoutRules::informationPage(context.centralWidth, context.centralHeight, page);
 }
 
 // The user has been asked before an existing file is replaced; the copy

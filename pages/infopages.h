@@ -14,6 +14,10 @@ class QPushButton;
 class QStatusBar;
 class QTextBrowser;
 class QWebEngineView;
+namespace LayoutRules {
+struct InformationPage;
+struct Page;
+} // namespace LayoutRules
 
 struct InfoPagesWidgets
 {
@@ -42,6 +46,8 @@ public:
 
 private:
     void showNotes(const QString &text);
+    // The page's widgets as the resize rules place them at the window's size.
+    LayoutRules::InformationPage place(const LayoutRules::Page &page) const;
     QString chooseDestination(const QString &source, const QString &saveFilter);
 
     InfoPagesWidgets widgets;

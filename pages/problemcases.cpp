@@ -23,7 +23,7 @@ void ProblemCases::show()
 {
     QPlainTextEdit *cases = widgets.cases;
     cases->clear();
-    cases->setGeometry(context.pageFrom(160, 100));
+    cases->setGeometry(context.contentPage());
     const QString text = context.readTextFile(context.dataDir + DataTree::problemCases);
     const BusyCursor busy;
     // Leaves the edit's cursor at the end of what it holds, which stands

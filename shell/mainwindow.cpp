@@ -13,11 +13,13 @@
 #include "pagegeometry.h"
 #include "parameterspage.h"
 #include "problemcases.h"
-#include "prompts.h"
 #include "recoveryfile.h"
+#include "restoreoffer.h"
+#include "sidebarlooks.h"
 #include "toolkittexts.h"
 #include "weblinks.h"
 #include "window.h"
+#include "windowgeometry.h"
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -25,13 +27,13 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
     selectorPanel = new Window(this);
-    appDir = QCoreApplication::applicationDirPath();
+    choices.appDir = QCoreApplication::applicationDirPath();
     setWindowTitle("VorLa 客户端 V1.5");
     setGeometry(100, 100, 1200, 864);
     // Smaller, the search field slides under the top-bar buttons and the
     // lowest side buttons leave the window.
     ui->centralWidget->setMinimumSize(LayoutRules::minimumCentralSize());
-    dataDir = appDir + DataTree::languageRoot(false);
+    choices.dataDir = choices.appDir + DataTree::languageRoot(false);
     ToolkitTexts::use(false);
     webView = new QWebEngineView(this);
     // A parameter file dropped anywhere opens on its page; the web view would
@@ -44,11 +46,11 @@ MainWindow::MainWindow(QWidget *parent)
     ui->tabWidget->setCurrentIndex(0);
     collapse({ui->textBrowser, ui->textBrowser_3, ui->label_9});
     createPages();
-    selectorPanel->setGeometry(158, 105, 0, 0);
+    selectorPanel->setGeometry(LayoutRules::panelClosed);
 
     connectSelectorPanel();
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::tabwidgetCurrentChanged);
-    showStartPage();
+    navigation->showStartPage();
 }
 
 MainWindow::~MainWindow()
@@ -58,8 +60,14 @@ MainWindow::~MainWindow()
 
 PageContext MainWindow::pageContext()
 {
-    return {this,          ui->centralWidget, englishMode,  appDir,
-            dataDir,       selectedBoard,     centralWidth, centralHeight};
+    return {this,
+            ui->centralWidget,
+            choices.englishMode,
+            choices.appDir,
+            choices.dataDir,
+            choices.selectedBoard,
+            centralWidth,
+            centralHeight};
 }
 
 void MainWindow::createPages()
@@ -78,7 +86,7 @@ void MainWindow::createPages()
                           ui->plainTextEdit},
         context);
     parametersPage->setParametersShower(
-        [this](int board, bool english) { return showParametersOf(board, english); });
+        [this](int board, bool english) { return navigation->showParametersOf(board, english); });
     infoPages = std::make_unique<InfoPages>(
         InfoPagesWidgets{ui->textBrowser_2,
                          ui->label_9,
@@ -90,9 +98,23 @@ void MainWindow::createPages()
         ProblemCasesWidgets{ui->plainTextEdit, ui->lineEdit, webView}, context);
     webLinks = std::make_unique<WebLinks>(context, ui->statusBar);
     recoveryFile = new RecoveryFile([this] { return parametersPage->unexportedEdits(); },
-                                    ui->statusBar, englishMode, this);
+                                    ui->statusBar, choices.englishMode, this);
     parametersPage->setEditsChanged([this] { recoveryFile->changed(); });
     parametersPage->setTyping([this] { recoveryFile->typing(); });
+    looks = std::make_unique<SideBarLooks>(
+        SideBarButtons{ui->pushButton_4, ui->pushButton_5, ui->pushButton_6, ui->pushButton_8,
+                       ui->pushButton_9, ui->pushButton_13});
+    navigation = std::make_unique<Navigation>(
+        NavigationWidgets{this, ui, selectorPanel, webView},
+        NavigationPages{parametersPage.get(), infoPages.get(), problemCases.get(), webLinks.get()},
+        *looks, choices, context);
+    windowGeometry =
+        std::make_unique<WindowGeometry>(ui, selectorPanel, webView, parametersPage.get());
+    restoreOffer = std::make_unique<RestoreOffer>(
+        RestoreOfferWidgets{this, ui->statusBar, ui->tabWidget}, recoveryFile,
+        parametersPage.get(),
+        [this](int board, bool english) { return navigation->showParametersOf(board, english); },
+        choices.englishMode);
 }
 
 // Once the run is to end keeping the edits, nothing is asked.
@@ -122,93 +144,9 @@ void MainWindow::recordEditsNow()
     recoveryFile->writeNow();
 }
 
-namespace {
-
-// "VorLa M – XYZ/HBOT/Ultimaker/CoreXY, Chinese"
-QString placeName(const EditRecovery::ViewEdits &view, bool english)
-{
-    const BoardInfo *board = BoardCatalogue::board(view.board);
-    const QString tab = (view.tab == 0 ? board->firstTabTitle : board->secondTabTitle)[english];
-    const QString language = view.english ? (english ? "English" : "英文")
-                                          : (english ? "Chinese" : "中文");
-    return QStringLiteral("%1 – %2%3%4")
-        .arg(board->choiceName, tab.simplified(), english ? ", " : "，", language);
-}
-
-// The page shows one board in one language: the views of the first one's.
-QList<EditRecovery::ViewEdits> restorable(const QList<EditRecovery::ViewEdits> &views)
-{
-    QList<EditRecovery::ViewEdits> kept;
-    for (const EditRecovery::ViewEdits &view : views) {
-        const BoardInfo *board = BoardCatalogue::board(view.board);
-        const bool sameBoard = kept.isEmpty()
-                               || (view.board == kept.first().board
-                                   && view.english == kept.first().english);
-        if (board && sameBoard && (view.tab == 0 || board->hasSecondTemplate()))
-            kept << view;
-    }
-    return kept;
-}
-
-} // namespace
-
 void MainWindow::offerRecoveredEdits()
 {
-    const EditRecovery::Contents found = recoveryFile->takeOver();
-    const QList<EditRecovery::ViewEdits> views = restorable(found.views);
-    const bool partly = found.damaged || views.size() != found.views.size();
-    if (partly)
-        ui->statusBar->showMessage(
-            englishMode ? QStringLiteral("Some unexported changes of the last session could not "
-                                         "be read and are left out.")
-                        : QStringLiteral("上次未导出的部分修改无法读取，已略去。"));
-    if (views.isEmpty()) {
-        recoveryFile->settle();
-        return;
-    }
-    const QMessageBox::StandardButton answer = askRestore(views);
-    recoveryFile->settle();
-    // No answer at all: the run ended while asking, and the file stays.
-    if (answer == QMessageBox::Discard)
-        recoveryFile->remove();
-    else if (answer == QMessageBox::Yes)
-        restoreEdits(views);
-}
-
-QMessageBox::StandardButton MainWindow::askRestore(const QList<EditRecovery::ViewEdits> &views)
-{
-    QStringList places;
-    for (const EditRecovery::ViewEdits &view : views)
-        places << placeName(view, englishMode);
-    const QString text =
-        englishMode ? QStringLiteral("Restore the unexported changes of %1 from the last session?")
-                          .arg(places.join(QStringLiteral(" and ")))
-                    : QStringLiteral("恢复上次未导出的 %1 的修改吗？")
-                          .arg(places.join(QStringLiteral("、")));
-    return Prompts::current()->labelledMessage(
-        this, QMessageBox::Question,
-        englishMode ? QStringLiteral("Machine Parameters") : QStringLiteral("参数设置"), text,
-        {{QMessageBox::Yes, englishMode ? QStringLiteral("Restore") : QStringLiteral("恢复")},
-         {QMessageBox::Discard, englishMode ? QStringLiteral("Discard") : QStringLiteral("放弃")}},
-        QMessageBox::Yes);
-}
-
-// On their board, language and tab, as the user would open them; what no
-// longer fits the template is named in the status bar.
-void MainWindow::restoreEdits(const QList<EditRecovery::ViewEdits> &views)
-{
-    const EditRecovery::ViewEdits &first = views.first();
-    if (!showParametersOf(first.board, first.english))
-        return;
-    QStringList skipped;
-    for (const EditRecovery::ViewEdits &view : views)
-        skipped << parametersPage->takeRecoveredEdits(view);
-    ui->tabWidget->setCurrentIndex(first.tab);
-    if (!skipped.isEmpty())
-        ui->statusBar->showMessage(
-            (englishMode ? QStringLiteral("Not restored, the template has changed since: %1")
-                         : QStringLiteral("模板已更改，未能恢复的参数：%1"))
-                .arg(skipped.join(QStringLiteral("; "))));
+    restoreOffer->run();
 }
 
 void MainWindow::openParameterFile(const QString &path)
@@ -245,7 +183,7 @@ void MainWindow::dropEvent(QDropEvent *event)
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && selectorPanel->width() > 0) {
-        closeOpenList();
+        navigation->closeOpenList();
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -253,35 +191,32 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::connectSelectorPanel()
 {
-    connect(selectorPanel, SIGNAL(English()), this, SLOT(toEnglish()));
-    connect(selectorPanel, SIGNAL(Chinese()), this, SLOT(toChinese()));
-    connect(selectorPanel, SIGNAL(vorlaR()), this, SLOT(vorLaR()));
-    connect(selectorPanel, SIGNAL(vorlaM()), this, SLOT(vorLaM()));
-    connect(selectorPanel, SIGNAL(vorlaMLite()), this, SLOT(vorLaMLite()));
-    connect(selectorPanel, SIGNAL(vorlaMPro407()), this, SLOT(vorLaMPro407()));
-    connect(selectorPanel, SIGNAL(vorlaMPro446()), this, SLOT(vorLaMPro446()));
-    connect(selectorPanel, SIGNAL(vorlaMProX407()), this, SLOT(vorLaMProX407()));
-    connect(selectorPanel, SIGNAL(vorlaMProX446()), this, SLOT(vorLaMProX446()));
-    connect(selectorPanel, SIGNAL(oneSignal()), this, SLOT(oneSignal()));
-    connect(selectorPanel, SIGNAL(twoSignal()), this, SLOT(twoSignal()));
-    connect(selectorPanel, SIGNAL(threeSignal()), this, SLOT(threeSignal()));
-    connect(selectorPanel, SIGNAL(fourSignal()), this, SLOT(fourSignal()));
-    connect(selectorPanel, SIGNAL(fiveSignal()), this, SLOT(fiveSignal()));
-    connect(selectorPanel, SIGNAL(sixSignal()), this, SLOT(sixSignal()));
-    connect(selectorPanel, SIGNAL(sevenSignal()), this, SLOT(sevenSignal()));
-    connect(selectorPanel, SIGNAL(eightSignal()), this, SLOT(eightSignal()));
-    connect(selectorPanel, SIGNAL(closeRequested()), this, SLOT(closeOpenList()));
+    connect(selectorPanel, &Window::English, this, &MainWindow::toEnglish);
+    connect(selectorPanel, &Window::Chinese, this, &MainWindow::toChinese);
+    connect(selectorPanel, &Window::vorlaR, this, &MainWindow::vorLaR);
+    connect(selectorPanel, &Window::vorlaM, this, &MainWindow::vorLaM);
+    connect(selectorPanel, &Window::vorlaMLite, this, &MainWindow::vorLaMLite);
+    connect(selectorPanel, &Window::vorlaMPro407, this, &MainWindow::vorLaMPro407);
+    connect(selectorPanel, &Window::vorlaMPro446, this, &MainWindow::vorLaMPro446);
+    connect(selectorPanel, &Window::vorlaMProX407, this, &MainWindow::vorLaMProX407);
+    connect(selectorPanel, &Window::vorlaMProX446, this, &MainWindow::vorLaMProX446);
+    connect(selectorPanel, &Window::oneSignal, this, &MainWindow::oneSignal);
+    connect(selectorPanel, &Window::twoSignal, this, &MainWindow::twoSignal);
+    connect(selectorPanel, &Window::threeSignal, this, &MainWindow::threeSignal);
+    connect(selectorPanel, &Window::fourSignal, this, &MainWindow::fourSignal);
+    connect(selectorPanel, &Window::fiveSignal, this, &MainWindow::fiveSignal);
+    connect(selectorPanel, &Window::sixSignal, this, &MainWindow::sixSignal);
+    connect(selectorPanel, &Window::sevenSignal, this, &MainWindow::sevenSignal);
+    connect(selectorPanel, &Window::eightSignal, this, &MainWindow::eightSignal);
+    connect(selectorPanel, &Window::closeRequested, this, &MainWindow::closeOpenList);
 }
 
-void MainWindow::showStartPage()
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
-    loadPage(DataTree::startPage);
-    webView->setGeometry(pageContext().webPageFrom(160, 97));
-}
-
-void MainWindow::loadPage(const QString &relativePath)
-{
-    pageContext().showPage(webView, dataDir + relativePath);
+    QMainWindow::resizeEvent(event);
+    centralWidth = ui->centralWidget->width();
+    centralHeight = ui->centralWidget->height();
+    windowGeometry->fit(BoardCatalogue::board(choices.selectedBoard), choices.englishMode);
 }
 
 // The pages' slots ------------------------------------------------------------
@@ -305,3 +240,59 @@ void MainWindow::on_pushButton_16_clicked() { parametersPage->exportParameters(1
 void MainWindow::on_pushButton_15_clicked() { infoPages->retrieveFile(0); }
 void MainWindow::on_pushButton_17_clicked() { infoPages->retrieveFile(1); }
 void MainWindow::on_pushButton_18_clicked() { infoPages->retrieveFile(2); }
+
+// Navigation's slots ----------------------------------------------------------
+
+using List = PanelState::List;
+
+void MainWindow::vorLaR() { navigation->chooseBoard(1); }
+void MainWindow::vorLaM() { navigation->chooseBoard(2); }
+void MainWindow::vorLaMLite() { navigation->chooseBoard(3); }
+void MainWindow::vorLaMPro407() { navigation->chooseBoard(4); }
+void MainWindow::vorLaMPro446() { navigation->chooseBoard(5); }
+void MainWindow::vorLaMProX407() { navigation->chooseBoard(6); }
+void MainWindow::vorLaMProX446() { navigation->chooseBoard(7); }
+
+void MainWindow::on_pushButton_2_clicked() { navigation->clickList(List::board); }
+void MainWindow::on_pushButton_7_clicked() { navigation->clickList(List::language); }
+void MainWindow::on_pushButton_6_clicked() { navigation->clickList(List::firmware); }
+void MainWindow::on_pushButton_8_clicked() { navigation->clickList(List::screenUi); }
+void MainWindow::on_pushButton_9_clicked() { navigation->clickList(List::modules); }
+void MainWindow::closeOpenList() { navigation->closeOpenList(); }
+
+// The panel keeps no mode: the open list says what a position means.
+void MainWindow::oneSignal() { navigation->numberChosen(1); }
+void MainWindow::twoSignal() { navigation->numberChosen(2); }
+void MainWindow::threeSignal() { navigation->numberChosen(3); }
+void MainWindow::fourSignal() { navigation->numberChosen(4); }
+void MainWindow::fiveSignal() { navigation->numberChosen(5); }
+void MainWindow::sixSignal() { navigation->numberChosen(6); }
+void MainWindow::sevenSignal() { navigation->numberChosen(7); }
+void MainWindow::eightSignal() { navigation->numberChosen(8); }
+
+void MainWindow::toEnglish() { navigation->switchLanguage(true); }
+void MainWindow::toChinese() { navigation->switchLanguage(false); }
+
+void MainWindow::on_pushButton_4_clicked() { navigation->openIntroduction(); }
+void MainWindow::on_pushButton_5_clicked() { navigation->openParameters(); }
+void MainWindow::on_pushButton_13_clicked() { navigation->openProblemCases(); }
+void MainWindow::on_pushButton_clicked() { navigation->search(); }
+void MainWindow::on_lineEdit_returnPressed() { navigation->search(); }
+void MainWindow::on_pushButton_11_clicked() { navigation->openWebsite(); }
+void MainWindow::on_pushButton_12_clicked() { navigation->openCloud(); }
+void MainWindow::on_pushButton_14_clicked() { navigation->openShop(); }
+void MainWindow::on_pushButton_3_clicked() { navigation->update(); }
+
+// Pressed looks ---------------------------------------------------------------
+
+using Button = SideBarLooks::Button;
+
+void MainWindow::on_pushButton_4_pressed() { looks->pressed(Button::introduction); }
+void MainWindow::on_pushButton_4_released() { looks->released(Button::introduction); }
+void MainWindow::on_pushButton_5_pressed() { looks->pressed(Button::parameters); }
+void MainWindow::on_pushButton_5_released() { looks->released(Button::parameters); }
+void MainWindow::on_pushButton_6_pressed() { looks->pressed(Button::firmware); }
+void MainWindow::on_pushButton_8_pressed() { looks->pressed(Button::screenUi); }
+void MainWindow::on_pushButton_9_pressed() { looks->pressed(Button::modules); }
+void MainWindow::on_pushButton_13_pressed() { looks->pressed(Button::problemCases); }
+void MainWindow::on_pushButton_13_released() { looks->released(Button::problemCases); }

@@ -1,55 +1,34 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-// The client's one window. How the pieces meet:
-//
-//  - app/      start-up and construction, the page slots the form and the
-//              views connect to, each handing over to its page
-//              (mainwindow.cpp); board choice, selector-panel slots, language
-//              switch, resizing and side-bar looks (navigation.cpp); the board
-//              catalogue every board-dependent decision reads
-//              (boardcatalogue); what a page reads from the window
-//              (pagecontext); the resize formulas (layoutrules); every style
-//              sheet set at run time (stylesheets); the prompt seam for every
-//              modal dialog (prompts), whose file dialogs offer the mounted
-//              removable drives (removabledrives) and whose toolkit texts
-//              follow the language (toolkittexts); crash-safe file writing
-//              (safefile) and the message naming a saved file (savedmessage);
-//              the file that keeps unexported edits for the next start
-//              (recoveryfile), whose data lives in params/editrecovery.
-//  - panel/    Window, the selector panel, and its 25 lists (panellists).
-//  - params/   template reader and parameter-file text (pure units), the
-//              DataObject models, and ParametersPage (parameterspage).
-//  - docs/     text decoding shared with the template reader (textcodec),
-//              InfoPages: firmware / screen-UI / module pages and file
-//              retrieval (infopages), ProblemCases: problem cases and search
-//              (problemcases), WebLinks (weblinks).
+// The client's one window: construction, the slots the form, the selector
+// panel and the views connect to, and the events. Each slot hands over:
+// board choice, the panel's lists, the language switch and the page buttons
+// to Navigation, resizing to WindowGeometry, the side bar's pressed looks to
+// SideBarLooks, the restore offer at start to RestoreOffer, and each page's
+// own work to its page object.
 //
 // Each page object gets the form's widgets it drives, in a struct of named
 // pointers, and a PageContext; it never sees this class or the form, so the
-// includes run from app/ to the pages only. Pages are shown and hidden by
-// geometry: a page shows when its widgets get a non-zero geometry and hides
-// when they are collapsed to (0, 0, 0, 0). The selector panel keeps no mode;
-// the five *PanelClosed flags say which list is open.
+// includes run from shell/ to the pages only.
 
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QStringList>
 
 #include <memory>
 
-#include "editrecovery.h"
-#include "layoutrules.h"
+#include "navigation.h"
 #include "pagecontext.h"
-#include "window.h"
 
 class InfoPages;
 class ParametersPage;
 class ProblemCases;
 class QWebEngineView;
 class RecoveryFile;
+class RestoreOffer;
+class SideBarLooks;
 class WebLinks;
-struct BoardInfo;
+class Window;
+class WindowGeometry;
 
 namespace Ui {
 class MainWindow;
@@ -138,53 +117,26 @@ private slots:
     void closeOpenList();
 
 private:
-    // Construction helpers (mainwindow.cpp).
     PageContext pageContext();
     void createPages();
     void connectSelectorPanel();
-    QMessageBox::StandardButton askRestore(const QList<EditRecovery::ViewEdits> &views);
-    void restoreEdits(const QList<EditRecovery::ViewEdits> &views);
-    void showStartPage();
-    // Loads a page of the data tree into webView.
-    void loadPage(const QString &relativePath);
 
-    // navigation.cpp
-    // The panel list of one side button for a board, in a language.
-    using BoardList = Window::Layout (*)(const BoardInfo &board, bool english);
-    void chooseBoard(int index);
-    bool showParametersOf(int board, bool english);
-    void numberChosen(int choice);
-    void resetSidePanel();
-    void restoreSideButtonLooks();
-    void closeListsButFirmware();
-    void collapseContentPages();
-    void toggleTopBarList(bool &ownFlag, int openX, Window::Layout layout);
-    void toggleSidePanel(bool &ownFlag, BoardList list, QWidget *sideButton,
-                         const char *normalLook);
-    void showProblemCases();
-    void switchLanguage(bool english);
-    void updateGetButtonImages();
-    QWidget *frameWidget(LayoutRules::FrameWidget role) const;
-
+    // Written by resizeEvent alone.
     int centralWidth = 1200;
     int centralHeight = 864;
-    QString appDir;
+    Choices choices;
     Ui::MainWindow *ui;
     Window *selectorPanel;
-    bool boardPanelClosed = true;
-    bool languagePanelClosed = true;
-    bool uiPanelClosed = true;
-    bool modulePanelClosed = true;
-    bool firmwarePanelClosed = true;
-    int selectedBoard = 0;
     QWebEngineView *webView;
-    QString dataDir;
-    bool englishMode = false;
     std::unique_ptr<ParametersPage> parametersPage;
     std::unique_ptr<InfoPages> infoPages;
     std::unique_ptr<ProblemCases> problemCases;
     std::unique_ptr<WebLinks> webLinks;
     RecoveryFile *recoveryFile;
+    std::unique_ptr<SideBarLooks> looks;
+    std::unique_ptr<Navigation> navigation;
+    std::unique_ptr<WindowGeometry> windowGeometry;
+    std::unique_ptr<RestoreOffer> restoreOffer;
 
     friend class MainWindowProbe;
 };

@@ -27,6 +27,16 @@ QRect PageContext::webPageFrom(int x, int y) const
     return LayoutRules::pageArea(x, y, centralWidth, centralWidget->y() + centralHeight);
 }
 
+QRect PageContext::webPage(bool besidePanel) const
+{
+    return LayoutRules::webPage(centralWidth, centralWidget->y() + centralHeight, besidePanel);
+}
+
+QRect PageContext::contentPage() const
+{
+    return LayoutRules::contentPage(centralWidth, centralHeight);
+}
+
 QRect PageContext::openPanelAt(int x) const
 {
     return LayoutRules::openPanel(x, centralWidget->y() + centralHeight);

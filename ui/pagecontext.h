@@ -28,6 +28,10 @@ struct PageContext
     // centralWidget coordinates, and in window coordinates for the web view.
     QRect pageFrom(int x, int y) const;
     QRect webPageFrom(int x, int y) const;
+    // The web view's page right of the side bar, or beside the open panel.
+    QRect webPage(bool besidePanel) const;
+    // The parameters and problem-cases pages.
+    QRect contentPage() const;
     // The open selector panel at x, in window coordinates.
     QRect openPanelAt(int x) const;
 

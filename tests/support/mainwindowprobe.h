@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "parameterspage.h"
 #include "ui_mainwindow.h"
+#include "window.h"
 
 // Lets tests read and set the state of the window and its pages by the
 // names the window once held it under.
@@ -26,18 +27,18 @@ public:
 
     int &centralWidth() { return w.centralWidth; }
     int &centralHeight() { return w.centralHeight; }
-    QString &appDir() { return w.appDir; }
-    QString &dataDir() { return w.dataDir; }
+    QString &appDir() { return w.choices.appDir; }
+    QString &dataDir() { return w.choices.dataDir; }
     QString &getFolder15() { return w.infoPages->getFolder15; }
     QString &getFolder17() { return w.infoPages->getFolder17; }
     QString &getFolder18() { return w.infoPages->getFolder18; }
-    bool &boardPanelClosed() { return w.boardPanelClosed; }
-    bool &languagePanelClosed() { return w.languagePanelClosed; }
-    bool &uiPanelClosed() { return w.uiPanelClosed; }
-    bool &modulePanelClosed() { return w.modulePanelClosed; }
-    bool &firmwarePanelClosed() { return w.firmwarePanelClosed; }
-    int &selectedBoard() { return w.selectedBoard; }
-    bool &englishMode() { return w.englishMode; }
+    bool &boardPanelClosed() { return w.choices.panel.boardClosed; }
+    bool &languagePanelClosed() { return w.choices.panel.languageClosed; }
+    bool &uiPanelClosed() { return w.choices.panel.screenUiClosed; }
+    bool &modulePanelClosed() { return w.choices.panel.modulesClosed; }
+    bool &firmwarePanelClosed() { return w.choices.panel.firmwareClosed; }
+    int &selectedBoard() { return w.choices.selectedBoard; }
+    bool &englishMode() { return w.choices.englishMode; }
     bool &edited1() { return view(0).edited; }
     bool &edited2() { return view(1).edited; }
     bool &unexported1() { return view(0).unexported; }
