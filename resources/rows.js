@@ -1,0 +1,126 @@
+.pragma library
+
+// What the parameter page decides: what a row shows of its text, how a row
+// looks in its state, where the tip and Tab go. The page's items only lay out.
+
+// Marks a value or box that differs from the template; darker than the red
+// of a refused text, so the two never read alike.
+var changedColour = "#b35c00"
+
+// A list makes rows only within its own height: its rows' height, no lower
+// than the page has been built down to, and 20000 pixels at least.
+function listHeight(rows, rowPitch, builtHeight) {
+    return Math.max(20000, Math.min(rows * rowPitch, builtHeight))
+}
+
+// At most `most` characters of the text, never ending between the two
+// halves of a character beyond the basic plane: a lone half shows as a box.
+function cut(text, most) {
+    if (text.length <= most)
+        return text
+    var last = text.charCodeAt(most - 1)
+    return text.substring(0, last >= 0xd800 && last <= 0xdbff ? most - 1 : most)
+}
+
+// No glyph at the smallest size is narrower than 2 pixels, so no more than
+// width / 2 characters of a line can ever show: the rest is not laid out.
+function fitting(line, width) {
+    return cut(line, Math.ceil(width / 2) + 1)
+}
+
+// A comment block shows as one row: its lines side by side, without the
+// line end that closes it.
+function oneRow(entry, width) {
+    return fitting(entry, width).replace(/[\r\n]+$/, "").replace(/\r\n|\r|\n/g, "  ")
+}
+
+// More than a screenful of text, less than would make the tip slow; "…"
+// says there is more.
+function tipText(whole, most) {
+    return (whole.length > most ? cut(whole, most) + "…" : whole).replace(/\r?\n$/, "")
+}
+
+// The tip goes under its row, or above it where the view ends below the tip
+// and the part in sight leaves room above the row.
+function tipBelow(rowTop, rowBottom, tipHeight, shownTop, shownBottom) {
+    return rowBottom + tipHeight <= shownBottom || rowTop - tipHeight < shownTop
+}
+
+// A pasted cell brings its line end along; any other line break would split
+// the parameter line, so such a text is no value (null).
+function valueOf(typed) {
+    var value = typed.replace(/(\r\n|\r|\n)$/, "")
+    return /[\r\n]/.test(value) ? null : value
+}
+
+// A field shows a value taken from an opened file as typed, unless it is
+// longer than a field is given to lay out.
+function shownAsTyped(fieldTexts, record, most) {
+    return record < fieldTexts.length && fieldTexts[record].length <= most ? fieldTexts[record] : ""
+}
+
+// A head is switched on unless it begins with ";"; a record beyond the list
+// has none.
+function switchedOn(head) {
+    return head !== undefined && head.charAt(0) !== ";"
+}
+
+// A box starts as its record's head; a record without a switch has a box
+// that stays hidden, checked.
+function startsChecked(flag, head) {
+    return flag !== "true" || switchedOn(head)
+}
+
+// Records the template has no value or head for are not marked.
+function valueDiffers(value, templateValues, record) {
+    return record < templateValues.length && value !== templateValues[record]
+}
+
+function switchDiffers(checked, templateHeads, record) {
+    return record < templateHeads.length && checked !== switchedOn(templateHeads[record])
+}
+
+// Red for a value that cannot be written wins over the change mark.
+function fieldBorder(refused, problem, changed) {
+    return refused || problem !== "" ? "red" : boxBorder(changed)
+}
+
+// The tip says why a value is invalid, else the template's value.
+function fieldTip(problem, templateValue) {
+    return problem !== "" ? problem : templateValue
+}
+
+function boxBorder(changed) {
+    return changed ? changedColour : "skyblue"
+}
+
+// The box's square as the styled controls drew it: a blue edge while the box
+// shows its focus, a grey one otherwise, and its top row shaded while held.
+function squareEdge(showsFocus) {
+    return showsFocus ? "#47b" : "#999"
+}
+
+function squareShade(held) {
+    return held ? "#eee" : "#fff"
+}
+
+// Rows wholly in sight with their record's comment above them, which begins
+// commentAbove pixels over the row's top.
+function inSight(top, bottom, commentAbove, shownTop, shownBottom) {
+    return top - commentAbove >= shownTop && bottom <= shownBottom
+}
+
+// The first item that Tab (forward) or Shift+Tab reaches from the page and
+// that isInSight accepts; null when a whole round of the focus chain finds
+// none.
+function firstInSight(page, forward, isInSight) {
+    var first = page.nextItemInFocusChain(forward)
+    for (var item = first; item; ) {
+        if (isInSight(item))
+            return item
+        item = item.nextItemInFocusChain(forward)
+        if (item === first)
+            break
+    }
+    return null
+}

@@ -1,0 +1,197 @@
+import QtQuick 2.4
+import QtTest 1.2
+import "qrc:/rows.js" as Rows
+
+// The parameter page's decisions, as the client's resources hold them.
+TestCase {
+    name: "Rows"
+
+    // A character beyond the basic plane: two halves in a string.
+    readonly property string face: "\ud83d\ude00"
+
+    function test_fitting_data() {
+        return [
+            { tag: "short line whole", line: "M100 S1", width: 300, shown: "M100 S1" },
+            { tag: "width / 2 + 1 characters", line: "abcdefghij", width: 6, shown: "abcd" },
+            { tag: "odd width rounds up", line: "abcdefghij", width: 5, shown: "abcd" },
+            { tag: "Chinese characters count one each", line: "参数参数参数", width: 4, shown: "参数参" },
+            { tag: "a pair at the cut stays out whole", line: "abc" + face + "def", width: 6, shown: "abc" },
+            { tag: "a pair that ends at the cut stays", line: "ab" + face + "def", width: 6, shown: "ab" + face },
+            { tag: "a pair as the first character", line: face + "x", width: 0, shown: "" },
+        ]
+    }
+
+    function test_fitting(data) {
+        compare(Rows.fitting(data.line, data.width), data.shown)
+    }
+
+    function test_oneRow_data() {
+        return [
+            { tag: "closing line end dropped", entry: ";speed\n", shown: ";speed" },
+            { tag: "lines side by side", entry: ";a\n;b\n", shown: ";a  ;b" },
+            { tag: "CR LF is one line end", entry: ";a\r\n;b\r\n", shown: ";a  ;b" },
+            { tag: "CR alone ends a line", entry: ";a\r;b", shown: ";a  ;b" },
+            { tag: "an empty line keeps its gap", entry: ";a\n\n;b", shown: ";a    ;b" },
+            { tag: "cut inside a line end", entry: ";a\r\n;b", width: 4, shown: ";a" },
+            { tag: "cut before the pair", entry: ";a" + face + "\n", width: 4, shown: ";a" },
+        ]
+    }
+
+    function test_oneRow(data) {
+        compare(Rows.oneRow(data.entry, data.width === undefined ? 300 : data.width), data.shown)
+    }
+
+    function test_tipText_data() {
+        return [
+            { tag: "short text whole", whole: "the template's value", most: 40, shown: "the template's value" },
+            { tag: "closing LF dropped", whole: "line\n", most: 40, shown: "line" },
+            { tag: "closing CR LF dropped", whole: "line\r\n", most: 40, shown: "line" },
+            { tag: "inner line ends kept", whole: "a\nb", most: 40, shown: "a\nb" },
+            { tag: "exactly as long as allowed", whole: "abcd", most: 4, shown: "abcd" },
+            { tag: "longer is cut and marked", whole: "abcdef", most: 3, shown: "abc…" },
+            { tag: "a pair at the cut stays out whole", whole: "ab" + face + "c", most: 3, shown: "ab…" },
+        ]
+    }
+
+    function test_tipText(data) {
+        compare(Rows.tipText(data.whole, data.most), data.shown)
+    }
+
+    function test_valueOf_data() {
+        return [
+            { tag: "typed", typed: "0.5", value: "0.5" },
+            { tag: "empty keeps the stored value", typed: "", value: "" },
+            { tag: "pasted cell with LF", typed: "0.5\n", value: "0.5" },
+            { tag: "pasted cell with CR LF", typed: "0.5\r\n", value: "0.5" },
+            { tag: "pasted cell with CR", typed: "0.5\r", value: "0.5" },
+            { tag: "two lines", typed: "1\n2", value: null },
+            { tag: "two line ends", typed: "0.5\n\n", value: null },
+        ]
+    }
+
+    function test_valueOf(data) {
+        compare(Rows.valueOf(data.typed), data.value)
+    }
+
+    function test_startsChecked_data() {
+        return [
+            { tag: "switch over an active head", flag: "true", head: "M100 S1", checked: true },
+            { tag: "switch over a head switched off", flag: "true", head: ";M100 S1", checked: false },
+            { tag: "switch past the heads", flag: "true", head: undefined, checked: false },
+            { tag: "no switch: hidden and checked", flag: "false", head: ";M100 S1", checked: true },
+        ]
+    }
+
+    function test_startsChecked(data) {
+        compare(Rows.startsChecked(data.flag, data.head), data.checked)
+    }
+
+    readonly property var templateValues: ["0.0125", "1.5"]
+    readonly property var templateHeads: ["M100 S&0.0125", ";M200 S&1.5"]
+
+    function test_valueDiffers_data() {
+        return [
+            { tag: "as in the template", value: "1.5", record: 1, marked: false },
+            { tag: "typed over", value: "2", record: 1, marked: true },
+            { tag: "a record the template lacks", value: "2", record: 2, marked: false },
+        ]
+    }
+
+    function test_valueDiffers(data) {
+        compare(Rows.valueDiffers(data.value, templateValues, data.record), data.marked)
+    }
+
+    function test_switchDiffers_data() {
+        return [
+            { tag: "off as in the template", checked: false, record: 1, marked: false },
+            { tag: "on as in the template", checked: true, record: 0, marked: false },
+            { tag: "switched on", checked: true, record: 1, marked: true },
+            { tag: "switched off", checked: false, record: 0, marked: true },
+            { tag: "a record the template lacks", checked: true, record: 2, marked: false },
+        ]
+    }
+
+    function test_switchDiffers(data) {
+        compare(Rows.switchDiffers(data.checked, templateHeads, data.record), data.marked)
+    }
+
+    function test_fieldLooks_data() {
+        return [
+            { tag: "plain", refused: false, problem: "", changed: false, border: "skyblue", tip: "0.0125" },
+            { tag: "changed", refused: false, problem: "", changed: true, border: Rows.changedColour, tip: "0.0125" },
+            { tag: "invalid wins over changed", refused: false, problem: "not a number", changed: true, border: "red", tip: "not a number" },
+            { tag: "refused wins over changed", refused: true, problem: "", changed: true, border: "red", tip: "0.0125" },
+        ]
+    }
+
+    function test_fieldLooks(data) {
+        compare(Rows.fieldBorder(data.refused, data.problem, data.changed), data.border)
+        compare(Rows.fieldTip(data.problem, "0.0125"), data.tip)
+    }
+
+    // Rows of 25 pixels, one per record, seen from 0 to 600.
+    function test_tipBelow_data() {
+        return [
+            { tag: "room below", rowTop: 100, tipHeight: 60, below: true },
+            { tag: "last row in sight: above", rowTop: 560, tipHeight: 60, below: false },
+            { tag: "tip as tall as the view below the row: below", rowTop: 560, tipHeight: 15, below: true },
+            { tag: "no room above either: below", rowTop: 300, tipHeight: 400, below: true },
+        ]
+    }
+
+    function test_tipBelow(data) {
+        compare(Rows.tipBelow(data.rowTop, data.rowTop + 25, data.tipHeight, 0, 600), data.below)
+    }
+
+    function test_listHeight_data() {
+        return [
+            { tag: "few rows: 20000 at least", rows: 3, built: 30000, height: 20000 },
+            { tag: "all rows where built that far", rows: 400, built: 60000, height: 48000 },
+            { tag: "no lower than built", rows: 400, built: 30000, height: 30000 },
+        ]
+    }
+
+    function test_listHeight(data) {
+        compare(Rows.listHeight(data.rows, 120, data.built), data.height)
+    }
+
+    // A focus chain of rows 25 high at the given tops, each with its
+    // comment 58 pixels above it, as the page links fields and boxes: round,
+    // and entered from the page at its first row going forward, at its last
+    // going back.
+    function focusChain(tops) {
+        var rows = tops.map(function(top, k) { return { row: k, top: top, height: 25 } })
+        rows.forEach(function(row, k) {
+            row.nextItemInFocusChain = function(forward) {
+                return rows[(k + (forward ? 1 : rows.length - 1)) % rows.length]
+            }
+        })
+        return {
+            nextItemInFocusChain: function(forward) {
+                return rows.length === 0 ? null : rows[forward ? 0 : rows.length - 1]
+            }
+        }
+    }
+
+    function test_firstInSight_data() {
+        var tops = [58, 178, 298, 418, 538]
+        return [
+            { tag: "top of the page, Tab", tops: tops, from: 0, to: 300, forward: true, row: 0 },
+            { tag: "top of the page, Shift+Tab", tops: tops, from: 0, to: 300, forward: false, row: 1 },
+            { tag: "comment of a row out of sight", tops: tops, from: 130, to: 430, forward: true, row: 2 },
+            { tag: "foot of a row out of sight", tops: tops, from: 130, to: 430, forward: false, row: 2 },
+            { tag: "last row in sight, Tab", tops: tops, from: 400, to: 700, forward: true, row: 4 },
+            { tag: "last row in sight, Shift+Tab", tops: tops, from: 400, to: 700, forward: false, row: 4 },
+            { tag: "none wholly in sight, Tab", tops: tops, from: 300, to: 340, forward: true, row: -1 },
+            { tag: "none wholly in sight, Shift+Tab", tops: tops, from: 300, to: 340, forward: false, row: -1 },
+            { tag: "no rows", tops: [], from: 0, to: 600, forward: true, row: -1 },
+        ]
+    }
+
+    function test_firstInSight(data) {
+        var found = Rows.firstInSight(focusChain(data.tops), data.forward, function(item) {
+            return Rows.inSight(item.top, item.top + item.height, 58, data.from, data.to)
+        })
+        compare(found === null ? -1 : found.row, data.row)
+    }
+}
