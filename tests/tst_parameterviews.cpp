@@ -230,9 +230,11 @@ void ParameterViewsTest::listModelHandsOutIndexedCopies()
 
 QStringList pageWarnings;
 
+// The page is controls.qml and the components and script it loads, all
+// compiled in.
 void recordPageWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtWarningMsg && message.contains("controls.qml"))
+    if (type == QtWarningMsg && message.contains(QRegularExpression("qrc:/\\w+\\.(qml|js)")))
         pageWarnings.append(message);
 }
 
