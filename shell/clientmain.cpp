@@ -61,8 +61,7 @@ void endWithSession(QApplication &app, MainWindow &window)
 
 int runClient(int &argc, char **argv)
 {
-    // The declarative views and the web view share one process.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    setToolkitAttributes();
     QApplication app(argc, argv);
     installFontSubstitutes();
     MainWindow window;
@@ -79,6 +78,17 @@ int runClient(int &argc, char **argv)
             window.openParameterFile(files.first());
     });
     return app.exec();
+}
+
+void setToolkitAttributes()
+{
+    // The declarative views and the web view share one process.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Fonts follow the desktop's exact factor; rounded widgets would not.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void installFontSubstitutes()
