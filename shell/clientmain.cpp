@@ -86,9 +86,13 @@ void setToolkitAttributes()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // Fonts follow the desktop's exact factor; rounded widgets would not.
+    // Whole factors only: the form's one-pixel lines and its pictures, drawn
+    // at 1x and 2x, stay on whole device pixels, and a display that reports
+    // 100 DPI instead of 96 is not enlarged by 4 %. A 150 % desktop gets the
+    // window at 2x, text and all: a little large, but sharp and laid out as
+    // at 100 %.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
 void installFontSubstitutes()

@@ -6,7 +6,8 @@ int runClient(int &argc, char **argv);
 
 // The toolkit's settings that must precede the application object: the form
 // is laid out in pixels of a 96-DPI screen, so on a denser desktop the
-// toolkit scales it by the desktop's factor, pictures included.
+// toolkit scales it, pictures included, by the desktop's factor rounded to a
+// whole one.
 void setToolkitAttributes();
 
 // The form's fonts are not on this platform: Latin text takes a condensed
