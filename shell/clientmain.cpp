@@ -61,8 +61,7 @@ void endWithSession(QApplication &app, MainWindow &window)
 
 int runClient(int &argc, char **argv)
 {
-    // The declarative views and the web view share one process.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    setToolkitAttributes();
     QApplication app(argc, argv);
     installFontSubstitutes();
     MainWindow window;
@@ -79,6 +78,21 @@ int runClient(int &argc, char **argv)
             window.openParameterFile(files.first());
     });
     return app.exec();
+}
+
+void setToolkitAttributes()
+{
+    // The declarative views and the web view share one process.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Whole factors only: the form's one-pixel lines and its pictures, drawn
+    // at 1x and 2x, stay on whole device pixels, and a display that reports
+    // 100 DPI instead of 96 is not enlarged by 4 %. A 150 % desktop gets the
+    // window at 2x, text and all: a little large, but sharp and laid out as
+    // at 100 %.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
 void installFontSubstitutes()

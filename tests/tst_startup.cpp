@@ -250,7 +250,7 @@ int main(int argc, char *argv[])
         return runClient(argc, argv);
     }
     useOwnDataFolder();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    setToolkitAttributes();
     QApplication app(argc, argv);
     StartupTest test;
     return QTest::qExec(&test, argc, argv);

@@ -69,7 +69,7 @@ double median(QVector<double> values)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    setToolkitAttributes();
     QApplication app(argc, argv);
     RecordingPrompts prompts;
     const QString sample = largestSample();

@@ -274,7 +274,7 @@ bool run(const Case &c, QVector<Ratio> *summary, Figures *figures)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    setToolkitAttributes();
     QApplication app(argc, argv);
     RecordingPrompts prompts;
     QVector<Ratio> summary;

@@ -15,14 +15,13 @@
 #include "prompts.h"
 #include "removabledrives.h"
 
-// A test main for tests that show widgets: the declarative views and the web
-// view need the shared GL context set before the application exists, and
-// the widgets get the client's fonts.
+// A test main for tests that show widgets: the application gets the
+// client's toolkit settings before it exists, and the widgets its fonts.
 #define VORLA_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                              \
     {                                                                                              \
         useOwnDataFolder();                                                                        \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
+        setToolkitAttributes();                                                                    \
         QApplication app(argc, argv);                                                              \
         installFontSubstitutes();                                                                  \
         TestObject test;                                                                           \
