@@ -160,6 +160,11 @@ double hue(Rgb colour)
     return toHsl(colour).hue;
 }
 
+double saturation(Rgb colour)
+{
+    return toHsl(colour).saturation;
+}
+
 double hueDistance(Rgb a, Rgb b)
 {
     const double apart = std::abs(hue(a) - hue(b));

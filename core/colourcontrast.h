@@ -40,9 +40,10 @@ Rgb over(Rgb colour, double alpha, Rgb background);
 double luminance(Rgb colour);
 double ratio(Rgb a, Rgb b);
 
-// Hue in degrees, 0 for greys; and the shorter way round the circle between
+// Hue in degrees, 0 for greys; saturation from 0 (grey) to 1; and the shorter way round the circle between
 // two hues.
 double hue(Rgb colour);
+double saturation(Rgb colour);
 double hueDistance(Rgb a, Rgb b);
 
 // The shade of the same hue and saturation nearest in lightness to colour

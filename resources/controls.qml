@@ -497,7 +497,7 @@ Rectangle {
         width: page.rowWidth
         height: tipText.height + 10
         color: "white"
-        border.color: "skyblue"
+        border.color: "#239fd2"
         border.width: 2
         radius: 5
 

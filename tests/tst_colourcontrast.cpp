@@ -43,6 +43,7 @@ private slots:
     void passingColourIsKept();
     void unreachableRatioHasNoShade();
     void hueDistanceGoesTheShortWay();
+    void saturationRunsFromGreyToPure();
 };
 
 // Ratios worked out by hand from the linearised channels.
@@ -160,6 +161,14 @@ void ColourContrastTest::hueDistanceGoesTheShortWay()
     // 350 degrees and 10 degrees lie 20 apart across red.
     QCOMPARE(qRound(ColourContrast::hueDistance({255, 0, 43}, {255, 43, 0})), 20);
     QCOMPARE(ColourContrast::hueDistance({90, 90, 90}, {200, 200, 200}), 0.0);
+}
+
+void ColourContrastTest::saturationRunsFromGreyToPure()
+{
+    QCOMPARE(ColourContrast::saturation({0x99, 0x99, 0x99}), 0.0);
+    QCOMPARE(ColourContrast::saturation({255, 0, 0}), 1.0);
+    // Sky blue: lightness 0.7255, range 0.3922, so 0.3922 / (1 - |2 * 0.7255 - 1|).
+    QVERIFY(qAbs(ColourContrast::saturation({135, 206, 235}) - 0.3922 / 0.549) < 0.001);
 }
 
 QTEST_APPLESS_MAIN(ColourContrastTest)

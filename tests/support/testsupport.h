@@ -17,7 +17,7 @@
 
 // A test main for tests that show widgets: the declarative views and the web
 // view need the shared GL context set before the application exists, and
-// the widgets get the client's fonts.
+// the widgets get the client's fonts and colours.
 #define VORLA_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                              \
     {                                                                                              \
@@ -25,6 +25,7 @@
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                \
         QApplication app(argc, argv);                                                              \
         installFontSubstitutes();                                                                  \
+        installLegibleColours();                                                                   \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
