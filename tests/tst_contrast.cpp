@@ -13,11 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTextEdit>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "colourcontrast.h"
@@ -289,15 +289,17 @@ int braceBalance(const QString &code)
 // A string or a declarative rgba() call.
 const QRegularExpression colourLiteral("\"([^\"]*)\"|Qt\\.rgba\\([^)]*\\)");
 
-bool writesColour(const QString &code)
+// The colours a piece of code writes out.
+QStringList coloursWrittenIn(const QString &code)
 {
+    QStringList colours;
     for (auto it = colourLiteral.globalMatch(code); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString text = match.captured(1).isNull() ? match.captured(0) : match.captured(1);
         if (ColourContrast::parse(text))
-            return true;
+            colours.append(text);
     }
-    return false;
+    return colours;
 }
 
 class QmlReader
@@ -334,7 +336,7 @@ private:
     void readLine(const QString &file, int number, const QString &line)
     {
         const QString place = QString("%1:%2").arg(file).arg(number);
-        if (writesColour(line))
+        if (!coloursWrittenIn(line).isEmpty())
             source.writtenColours.insert(place, false);
         if (codeDepth > 0) {
             codeDepth += braceBalance(line);
@@ -519,12 +521,8 @@ private:
     QList<Shade> shadesOf(const QString &expression, const QString &place)
     {
         QList<Shade> found;
-        for (auto it = colourLiteral.globalMatch(expression); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const QString text = match.captured(1).isNull() ? match.captured(0) : match.captured(1);
-            if (ColourContrast::parse(text))
-                found.append({text, place});
-        }
+        for (const QString &text : coloursWrittenIn(expression))
+            found.append({text, place});
         // A colour property named in the expression brings its colours.
         static const QRegularExpression name(R"(\b(\w+)\b)");
         for (auto it = name.globalMatch(QString(expression).remove(colourLiteral)); it.hasNext();) {
@@ -608,7 +606,7 @@ struct Kept
 {
     const char *item;
     const char *written;
-    const char *heldBy;
+    const char *why;
 };
 
 const Kept keptColours[] = {
@@ -724,8 +722,8 @@ void ContrastTest::pageColoursStandOut_data()
         seen.insert(tag);
         const Kept *kept = findIn(std::begin(keptColours), std::end(keptColours), pagePair);
         const Kept *decoration = findIn(std::begin(decorations), std::end(decorations), pagePair);
-        QTest::newRow(qPrintable(tag)) << pair << QString(kept ? kept->heldBy : "")
-                                       << QString(decoration ? decoration->heldBy : "");
+        QTest::newRow(qPrintable(tag)) << pair << QString(kept ? kept->why : "")
+                                       << QString(decoration ? decoration->why : "");
     }
 }
 
