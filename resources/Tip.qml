@@ -35,7 +35,7 @@ Rectangle {
     y: fitsBelow ? rowBottom : rowTop - height
     height: tipText.height + 10
     color: "white"
-    border.color: "skyblue"
+    border.color: "#239fd2"
     border.width: 2
     radius: 5
 

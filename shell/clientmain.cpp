@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPalette>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -64,6 +65,7 @@ int runClient(int &argc, char **argv)
     setToolkitAttributes();
     QApplication app(argc, argv);
     installFontSubstitutes();
+    installLegibleColours();
     MainWindow window;
     endOnTerm(window);
     endWithSession(app, window);
@@ -93,6 +95,16 @@ void setToolkitAttributes()
     // at 100 %.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+void installLegibleColours()
+{
+    // Half-strength black shows as #7f7f7f on white, 4.0:1; this is the
+    // nearest grey that reaches 4.5:1. Disabled fields may stay faint.
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::PlaceholderText, QColor(0x76, 0x76, 0x76));
+    QApplication::setPalette(palette);
 }
 
 void installFontSubstitutes()

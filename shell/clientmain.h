@@ -15,4 +15,9 @@ void setToolkitAttributes();
 // Chinese text a simplified-Chinese one. Call before any widget exists.
 void installFontSubstitutes();
 
+// Placeholder texts as dark as text needs to be to read on a white field
+// (the platform draws them at half strength). Call once the application
+// exists, before any widget does.
+void installLegibleColours();
+
 #endif // CLIENTMAIN_H

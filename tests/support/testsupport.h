@@ -16,7 +16,8 @@
 #include "removabledrives.h"
 
 // A test main for tests that show widgets: the application gets the
-// client's toolkit settings before it exists, and the widgets its fonts.
+// client's toolkit settings before it exists, and the widgets its fonts and
+// colours.
 #define VORLA_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                              \
     {                                                                                              \
@@ -24,6 +25,7 @@
         setToolkitAttributes();                                                                    \
         QApplication app(argc, argv);                                                              \
         installFontSubstitutes();                                                                  \
+        installLegibleColours();                                                                   \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
