@@ -7,8 +7,10 @@ packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev qml-mod
     qttranslations5-l10n fonts-noto-cjk fonts-dejavu-extra libgl1-mesa-dri)
 if [[ "${1:-}" == "--tests" ]]; then
     # The styled controls draw the rows the parameter page's look is checked
-    # against, and the page benchmark's floor.
-    packages+=(xvfb xauth xdotool curl clang libclang-rt-14-dev dpkg-dev qml-module-qtquick-controls)
+    # against, and the page benchmark's floor. The package test checks the
+    # package against Debian's rules and its desktop entry and metadata.
+    packages+=(xvfb xauth xdotool curl clang libclang-rt-14-dev dpkg-dev qml-module-qtquick-controls
+        lintian desktop-file-utils appstream file)
 fi
 
 missing=()
