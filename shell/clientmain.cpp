@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -64,6 +65,7 @@ int runClient(int &argc, char **argv)
     // The declarative views and the web view share one process.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/vorla-client.png")));
     installFontSubstitutes();
     MainWindow window;
     endOnTerm(window);
