@@ -13,6 +13,8 @@
 // for the user. The file dialogs list them, the parameter export starts on
 // the only one, and a file saved onto one comes with the reminder to eject
 // the drive before pulling it out.
+// Not QStorageInfo: it asks every mount for its size, which hangs on a
+// dead network mount; this only reads the mount table.
 namespace RemovableDrives {
 
 // The mount points of a mount table in the form of /proc/self/mountinfo.

@@ -24,6 +24,8 @@
 // The folder is opened once and all work goes through it: a folder
 // unmounted (even lazily) or removed during the write makes the write fail,
 // and its temporary file is removed from the folder it was written in.
+// Not QSaveFile: its temporary name cannot be told apart from the user's
+// files and it does not report a failed fsync.
 namespace SafeFile {
 
 bool write(const QString &path, const QByteArray &data, QString *error);

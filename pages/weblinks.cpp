@@ -1,9 +1,8 @@
 #include "weblinks.h"
 
-#include <QDesktopServices>
-#include <QStatusBar>
 #include <QUrl>
 
+#include "systembrowser.h"
 #include "weblinkconfig.h"
 
 namespace {
@@ -36,15 +35,7 @@ void WebLinks::openShop() const
     open(context.englishMode ? englishHelpUrl : shopUrl);
 }
 
-// The desktop only reports that it found no browser to start; its reason
-// goes to the terminal. The message stays until another replaces it, so the
-// address can be copied out by hand.
 void WebLinks::open(const char *url) const
 {
-    if (QDesktopServices::openUrl(QUrl(url)))
-        return;
-    const QString text = context.englishMode
-                             ? QStringLiteral("No web browser could be started to open %1")
-                             : QStringLiteral("无法启动网页浏览器打开 %1");
-    statusBar->showMessage(text.arg(QString::fromUtf8(url)));
+    SystemBrowser::open(QUrl(url), context.englishMode, statusBar);
 }

@@ -6,8 +6,6 @@
 class QStatusBar;
 
 // The maker's pages the top bar's link buttons open in the system browser.
-// The browser runs on its own; when none can be started, the status bar says
-// so and gives the address to type in elsewhere.
 class WebLinks
 {
 public:

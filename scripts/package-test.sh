@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a temporary root, starts the
-# installed client on a virtual display and checks that it shows its start
-# page (read through the web engine's remote-debugging endpoint).
+# Builds the Debian package, checks it against Debian's rules (lintian, no
+# error or warning), validates its desktop entry and AppStream metadata,
+# unpacks it into a temporary root, starts the installed client on a virtual
+# display and checks that it shows its start page (read through the web
+# engine's remote-debugging endpoint).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [[ -z "${DISPLAY:-}" ]]; then
@@ -15,22 +17,39 @@ rm -f "$dir"/vorla-client_*.deb
 deb=$(ls "$dir"/vorla-client_*.deb)
 echo "package: $deb"
 
+# The libraries come from the binary, with the lowest version it needs; the
+# run-time modules are named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt5webenginewidgets5 libqt5quickwidgets5 qml-module-qtquick2 qttranslations5-l10n; do
-    grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
+for needed in "libqt5webenginewidgets5 (>=" "libqt5quickwidgets5 (>=" "libc6 (>=" \
+    qml-module-qtquick2 qttranslations5-l10n; do
+    grep -qF "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/vorla-client ./usr/lib/vorla-client/vorla-client \
     ./usr/lib/vorla-client/data/vorla/chinese/mainInfo.htm \
     ./usr/lib/vorla-client/data/vorla/english/mainInfo.htm \
     ./usr/share/applications/vorla-client.desktop \
-    ./usr/share/icons/hicolor/256x256/apps/vorla-client.png; do
-    grep -q " $path" <<<"$contents" || { echo "package lacks $path"; exit 1; }
+    ./usr/share/metainfo/example.vorla.client.metainfo.xml \
+    ./usr/share/man/man1/vorla-client.1.gz \
+    ./usr/share/doc/vorla-client/copyright ./usr/share/doc/vorla-client/changelog.gz \
+    ./usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/vorla-client.png; do
+    grep -qE " $path( -> |$)" <<<"$contents" || { echo "package lacks $path"; exit 1; }
 done
+
+# Any error or warning fails; the notes and pedantic remarks are shown.
+lintian --fail-on error,warning --info "$deb"
+echo "lintian: no errors or warnings"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/vorla-client.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/example.vorla.client.metainfo.xml"
+# Each icon of the theme has the size of its folder.
+for size in 16 32 48 64 128 256; do
+    file "$root/usr/share/icons/hicolor/${size}x${size}/apps/vorla-client.png" | grep -q " $size x $size," \
+        || { echo "the ${size}x${size} icon has another size"; exit 1; }
+done
 # The client keeps its settings and the web engine's caches in the user's
 # folders; here they are the test's own.
 mkdir -p "$root/home" "$root/runtime"

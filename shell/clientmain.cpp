@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -64,6 +65,7 @@ int runClient(int &argc, char **argv)
 {
     setToolkitAttributes();
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/vorla-client.png")));
     installFontSubstitutes();
     installLegibleColours();
     MainWindow window;

@@ -8,6 +8,7 @@
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
+#include "confinedpage.h"
 #include "infopages.h"
 #include "layoutrules.h"
 #include "pagegeometry.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow(QWidget *parent)
     choices.dataDir = choices.appDir + DataTree::languageRoot(false);
     ToolkitTexts::use(false);
     webView = new QWebEngineView(this);
+    webView->setPage(new ConfinedPage(pageContext(), ui->statusBar, webView));
     // A parameter file dropped anywhere opens on its page; the web view would
     // show it as a page instead.
     webView->setAcceptDrops(false);

@@ -11,6 +11,8 @@ class QWidget;
 // Every modal message box and file dialog of the client goes through the
 // current Prompts object, so that tests can answer them without a person.
 // The default object shows the real dialogs.
+// The save dialog is the toolkit's own, not the desktop's: a desktop's
+// dialog may skip the default suffix, and with it the replace question.
 class Prompts
 {
 public:
