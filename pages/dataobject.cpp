@@ -3,7 +3,13 @@
 #include "textcodec.h"
 
 DataObject::DataObject(QObject *parent)
+    : DataObject(own, parent)
+{
+}
+
+DataObject::DataObject(QStringList &source, QObject *parent)
     : QObject(parent)
+    , mylist(source)
 {
     // The page reads modelData.data / modelData.index; registering again is harmless.
     qRegisterMetaType<arrayData>("arrayData");
@@ -24,5 +30,6 @@ QVariantList DataObject::getmylist()
 
 void DataObject::setmylist(const QStringList &list)
 {
-    mylist = list;
+    Q_ASSERT(&mylist == &own);
+    own = list;
 }

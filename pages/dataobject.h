@@ -19,19 +19,27 @@ public:
 };
 Q_DECLARE_METATYPE(arrayData)
 
-// A string list handed to the declarative page as a context property.
+// A string list handed to the declarative page as a context property: its
+// own, or one that lives elsewhere and is read where it lies, so that no copy
+// has to be kept in step with it.
 class DataObject : public QObject
 {
     Q_OBJECT
 
 public:
     explicit DataObject(QObject *parent = nullptr);
+    DataObject(QStringList &source, QObject *parent);
 
     // The entries as the page shows them: bytes a text could not read as U+FFFD.
     Q_INVOKABLE QVariantList getmylist();
+    // Only for a list of its own.
     void setmylist(const QStringList &list);
 
-    QStringList mylist;
+private:
+    QStringList own;
+
+public:
+    QStringList &mylist;
 };
 
 #endif // DATAOBJECT_H
