@@ -8,9 +8,24 @@
 // SideBarLooks, the restore offer at start to RestoreOffer, and each page's
 // own work to its page object.
 //
+// The code is four libraries, each including only the ones below it, which
+// the build enforces (each sees only its own folder and those it links):
+//  - shell/  this window, Navigation, WindowGeometry, SideBarLooks, the
+//            selector panel (Window) and the forms;
+//  - pages/  ParametersPage and its units (edit state per view in the core,
+//            ViewBridge, the only code naming the declarative page's objects,
+//            the scroller, the focus rule, export, file opening, search bar),
+//            InfoPages, ProblemCases, WebLinks;
+//  - ui/     what every page uses: PageContext (what a page reads from the
+//            window), the prompt seam, style sheets, the confined web page,
+//            busy reads, the recovery file, saved-file messages;
+//  - core/   QtCore only: text decoding, the board catalogue, the panel's
+//            lists and open flags, the resize rules, the template reader,
+//            parameter files, import, value checks, search, safe writing,
+//            removable drives.
+//
 // Each page object gets the form's widgets it drives, in a struct of named
-// pointers, and a PageContext; it never sees this class or the form, so the
-// includes run from shell/ to the pages only.
+// pointers, and a PageContext; it never sees this class or the form.
 
 #include <QMainWindow>
 
