@@ -174,17 +174,8 @@ void TestWebConfinement::linkOutWithoutABrowserTheStatusBarSaysSo()
 {
     const QString target = "https://www.vorla.example/manual.html";
     QVERIFY(showWindowWith(linkPage(target)));
-    QTemporaryDir emptyPath;
-    QVERIFY(emptyPath.isValid());
-    const QByteArray searchPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(emptyPath.path()));
-    for (const char *variable : {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP"})
-        qunsetenv(variable);
-    QDesktopServices::unsetUrlHandler("https");
-    const auto restore = qScopeGuard([&] {
-        qputenv("PATH", searchPath);
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
-    });
+    const NoBrowser noBrowser(catcher);
+    QVERIFY(noBrowser.valid());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("web browser"));
 
     clickAt(0.25);

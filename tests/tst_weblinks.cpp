@@ -254,19 +254,8 @@ void TestWebLinks::withoutABrowserTheStatusBarSaysSo()
 
     if (english)
         QVERIFY(fixture->driver.chooseLanguage(true));
-    QTemporaryDir emptyPath;
-    QVERIFY(emptyPath.isValid());
-    const QByteArray searchPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(emptyPath.path()));
-    for (const char *variable : {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP"})
-        qunsetenv(variable);
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
-    const auto restore = qScopeGuard([&] {
-        qputenv("PATH", searchPath);
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
-        QDesktopServices::setUrlHandler("http", &catcher, "open");
-    });
+    const NoBrowser noBrowser(catcher);
+    QVERIFY(noBrowser.valid());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("web browser"));
     fixture->driver.click(button.toLatin1().constData());
 
