@@ -15,6 +15,7 @@
 #include "stylesheets.h"
 #include "toolkittexts.h"
 #include "weblinks.h"
+#include "windowtitle.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ const Caption captions[] = {
     {&Ui::MainWindow::pushButton_13, {"\n\n\n问题案列", "\n\n\nProblem Cases"}},
 };
 const char *const searchPlaceholder[2] = {"搜索...", "search..."};
-const char *const windowTitles[2] = {"VorLa 客户端 V1.5", "VorLa Client V1.5"};
 
 const char noBoardText[] = "未选择主板";
 
@@ -240,7 +240,7 @@ void MainWindow::switchLanguage(bool english)
     for (const Caption &caption : captions)
         (ui->*caption.button)->setText(caption.text[english]);
     ui->lineEdit->setPlaceholderText(searchPlaceholder[english]);
-    setWindowTitle(windowTitles[english]);
+    setWindowTitle(mainWindowTitle(english));
     resetSidePanel();
     updateGetButtonImages();
     // The page's lists were read in the other language.
