@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "mainwindow.h"
+#include "windowmemory.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int runClient(int &argc, char **argv)
     QApplication app(argc, argv);
     installFontSubstitutes();
     MainWindow window;
+    WindowMemory::attach(window);
     endOnTerm(window);
     endWithSession(app, window);
     window.show();
