@@ -45,13 +45,18 @@ private slots:
     void unknownOptionStartsNothing();
     void firstStartFollowsLocale_data();
     void firstStartFollowsLocale();
+    void cleanup();
 
 private:
     // Runs the client to its end; false when it did not end by itself.
     bool runToEnd(QProcess &client, const QStringList &arguments);
-    // Starts the client with the settings folder and waits for its window.
-    bool startClient(const QProcessEnvironment &environment, const QString &settings);
+    // Starts the client with the settings folder; the title of its window,
+    // empty when none showed.
+    QString startClient(const QProcessEnvironment &environment, const QString &settings);
+    // Empty while no window shows (the client makes its window anew when the
+    // first view that draws with OpenGL comes).
     QString shownTitle();
+    bool endClient();
 
     QString program;
     std::unique_ptr<QProcess> client;
@@ -138,16 +143,35 @@ void TestClientCommand::unknownOptionStartsNothing()
     QVERIFY(client.exitCode() != 0);
 }
 
-bool TestClientCommand::startClient(const QProcessEnvironment &environment,
-                                    const QString &settings)
+QString TestClientCommand::startClient(const QProcessEnvironment &environment,
+                                       const QString &settings)
 {
     QProcessEnvironment own = environment;
     own.insert("XDG_CONFIG_HOME", settings);
     client.reset(new QProcess);
     client->setProcessEnvironment(own);
     client->start(program, QStringList());
-    return client->waitForStarted(eventTimeoutMs)
-           && QTest::qWaitFor([this] { return !shownTitle().isEmpty(); }, eventTimeoutMs);
+    QString title;
+    const bool shown =
+        client->waitForStarted(eventTimeoutMs)
+        && QTest::qWaitFor([&] { return !(title = shownTitle()).isEmpty(); }, eventTimeoutMs);
+    return shown ? title : QString();
+}
+
+// SIGTERM ends the run without a close.
+bool TestClientCommand::endClient()
+{
+    client->terminate();
+    return client->waitForFinished(eventTimeoutMs) && client->exitStatus() == QProcess::NormalExit;
+}
+
+void TestClientCommand::cleanup()
+{
+    if (client && client->state() != QProcess::NotRunning) {
+        client->kill();
+        client->waitForFinished();
+    }
+    client.reset();
 }
 
 // The title of the client's shown window, empty while there is none. Its
@@ -199,20 +223,14 @@ void TestClientCommand::firstStartFollowsLocale()
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     const QTemporaryDir settings;
     QVERIFY(settings.isValid());
-    QVERIFY(startClient(environment, settings.path()));
-    QCOMPARE(shownTitle(), title(english));
-
-    // SIGTERM ends the run without a close; the language is kept all the same.
-    client->terminate();
-    QVERIFY(client->waitForFinished(eventTimeoutMs));
-    QCOMPARE(client->exitCode(), 0);
+    QCOMPARE(startClient(environment, settings.path()), title(english));
+    // A run ended without a close keeps its language all the same.
+    QVERIFY(endClient());
 
     QProcessEnvironment other = withoutLocale();
     other.insert("LC_ALL", english ? "zh_CN.UTF-8" : "en_US.UTF-8");
-    QVERIFY(startClient(other, settings.path()));
-    QCOMPARE(shownTitle(), title(english));
-    client->terminate();
-    QVERIFY(client->waitForFinished(eventTimeoutMs));
+    QCOMPARE(startClient(other, settings.path()), title(english));
+    QVERIFY(endClient());
 }
 
 QTEST_GUILESS_MAIN(TestClientCommand)
