@@ -9,10 +9,16 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
+#include <vector>
 
+#include "commandline.h"
 #include "mainwindow.h"
+#include "windowmemory.h"
 
 namespace {
 
@@ -59,27 +65,50 @@ void endWithSession(QApplication &app, MainWindow &window)
 #endif
 }
 
+// --help and --version answer from an application object that needs no
+// display, made on a copy of the arguments so that the toolkit's gets them
+// whole.
+std::optional<int> answerWithoutDisplay(int argc, char **argv)
+{
+    std::vector<char *> arguments(argv, argv + argc + 1);
+    int count = argc;
+    const QCoreApplication core(count, arguments.data());
+    const CommandLine::Reading line = CommandLine::beforeToolkit(QCoreApplication::arguments());
+    if (line.outcome != CommandLine::Reading::Answer)
+        return std::nullopt;
+    std::fputs(line.text.toLocal8Bit().constData(), stdout);
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int runClient(int &argc, char **argv)
 {
+    if (const std::optional<int> answered = answerWithoutDisplay(argc, argv))
+        return *answered;
     setToolkitAttributes();
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/vorla-client.png")));
+    const CommandLine::Reading line = CommandLine::afterToolkit(QCoreApplication::arguments());
+    if (line.outcome == CommandLine::Reading::Refuse) {
+        std::fputs(line.text.toLocal8Bit().constData(), stderr);
+        return EXIT_FAILURE;
+    }
     installFontSubstitutes();
     installLegibleColours();
     MainWindow window;
+    WindowMemory::attach(window);
     endOnTerm(window);
     endWithSession(app, window);
     window.show();
-    // The toolkit has taken its own arguments: a file left opens on its page,
-    // once the question about the last session's edits is answered (its box
-    // would let a timer of its own run meanwhile).
-    const QStringList files = QCoreApplication::arguments().mid(1);
-    QTimer::singleShot(0, &window, [&window, files] {
+    // A file named opens on its page once the question about the last
+    // session's edits is answered (its box would let a timer of its own run
+    // meanwhile).
+    const QString file = line.file;
+    QTimer::singleShot(0, &window, [&window, file] {
         window.offerRecoveredEdits();
-        if (!files.isEmpty())
-            window.openParameterFile(files.first());
+        if (!file.isEmpty())
+            window.openParameterFile(file);
     });
     return app.exec();
 }

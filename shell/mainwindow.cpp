@@ -21,6 +21,7 @@
 #include "weblinks.h"
 #include "window.h"
 #include "windowgeometry.h"
+#include "windowtitle.h"
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -29,7 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     selectorPanel = new Window(this);
     choices.appDir = QCoreApplication::applicationDirPath();
-    setWindowTitle("VorLa 客户端 V1.5");
+    setWindowTitle(mainWindowTitle(false));
     setGeometry(100, 100, 1200, 864);
     // Smaller, the search field slides under the top-bar buttons and the
     // lowest side buttons leave the window.

@@ -70,6 +70,9 @@ public:
     void keepEditsForNextStart();
     // The desktop saves its session: the edits as they are now.
     void recordEditsNow();
+    // The interface language, which one run leaves the next.
+    bool inEnglish() const { return choices.englishMode; }
+    void useLanguage(bool english) { navigation->switchLanguage(english); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

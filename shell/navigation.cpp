@@ -14,6 +14,7 @@
 #include "toolkittexts.h"
 #include "weblinks.h"
 #include "window.h"
+#include "windowtitle.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ const Caption captions[] = {
     {&Ui::MainWindow::pushButton_13, {"\n\n\n问题案列", "\n\n\nProblem Cases"}},
 };
 const char *const searchPlaceholder[2] = {"搜索...", "search..."};
-const char *const windowTitles[2] = {"VorLa 客户端 V1.5", "VorLa Client V1.5"};
 
 const char noBoardText[] = "未选择主板";
 
@@ -227,7 +227,7 @@ void Navigation::updateTexts()
     for (const Caption &caption : captions)
         (ui->*caption.button)->setText(caption.text[english]);
     ui->lineEdit->setPlaceholderText(searchPlaceholder[english]);
-    window->setWindowTitle(windowTitles[english]);
+    window->setWindowTitle(mainWindowTitle(english));
     for (QPushButton *get : {ui->pushButton_17, ui->pushButton_18, ui->pushButton_15})
         get->setStyleSheet(StyleSheets::getButton[english]);
 }

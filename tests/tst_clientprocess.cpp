@@ -313,7 +313,11 @@ bool ClientProcessTest::install()
 bool ClientProcessTest::startClient()
 {
     client.reset(new QProcess);
-    client->setProcessEnvironment(display->environment());
+    // The client keeps its window's size for the next start; each test
+    // function's clients start from the size the layout was measured in.
+    QProcessEnvironment environment = display->environment();
+    environment.insert("XDG_CONFIG_HOME", work->filePath("config"));
+    client->setProcessEnvironment(environment);
     client->setProcessChannelMode(QProcess::MergedChannels);
     client->setWorkingDirectory(outDir);
     client->start(programDir + "/vorla-client", QStringList());

@@ -247,7 +247,10 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], "--as-client") == 0) {
         asClient = true;
-        return runClient(argc, argv);
+        // The flag is this test's; the client's command line is the rest.
+        argv[1] = argv[0];
+        int clientArgc = argc - 1;
+        return runClient(clientArgc, argv + 1);
     }
     useOwnDataFolder();
     setToolkitAttributes();

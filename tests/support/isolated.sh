@@ -6,7 +6,9 @@
 #   drives it mounts itself, writes nothing onto a real stick, and what it
 #   mounts no other program sees;
 # - with a home, settings, data, cache, runtime and temporary folder of its
-#   own, removed when it ends.
+#   own, removed when it ends;
+# - in the C locale with UTF-8 text, whatever the machine's locale: the
+#   client's first start takes its language from it.
 # Without root the mounts stay as they are; the tests that depend on the
 # drive list skip while a drive is mounted (see skipWhileDrivesMounted in
 # testsupport.h).
@@ -38,4 +40,6 @@ mkdir -p "$scratch"/{home,config,data,cache,runtime,tmp} || exit 1
 chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 "$@"
