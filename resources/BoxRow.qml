@@ -91,6 +91,17 @@ Rectangle {
         opacity: 0.6
     }
 
+    // The focus ring, clear of the box's own edge.
+    Rectangle {
+        visible: Rows.showsRing(box.activeFocus, box.focusFromClick)
+        anchors.fill: parent
+        anchors.margins: -Rows.focusRingGap
+        color: "transparent"
+        border.color: Rows.focusRingColour
+        border.width: Rows.focusRingWidth
+        radius: 8
+    }
+
     MouseArea {
         id: pointer
         anchors.fill: parent

@@ -43,6 +43,17 @@ FocusScope {
         radius: 5
     }
 
+    // The focus ring, clear of the field's own edge.
+    Rectangle {
+        visible: Rows.showsRing(field.activeFocus, false)
+        anchors.fill: parent
+        anchors.margins: -Rows.focusRingGap
+        color: "transparent"
+        border.color: Rows.focusRingColour
+        border.width: Rows.focusRingWidth
+        radius: 9
+    }
+
     Text {
         id: placeholder
         anchors.fill: input
