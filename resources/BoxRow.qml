@@ -91,17 +91,6 @@ Rectangle {
         opacity: 0.6
     }
 
-    // The focus ring, clear of the box's own edge.
-    Rectangle {
-        visible: Rows.showsRing(box.activeFocus, box.focusFromClick)
-        anchors.fill: parent
-        anchors.margins: -Rows.focusRingGap
-        color: "transparent"
-        border.color: Rows.focusRingColour
-        border.width: Rows.focusRingWidth
-        radius: 8
-    }
-
     MouseArea {
         id: pointer
         anchors.fill: parent
@@ -117,5 +106,17 @@ Rectangle {
                 box.checked = !box.checked
         }
         onClicked: box.switched()
+    }
+
+    // The focus ring, clear of the box's own edge; last, so that the row's
+    // other items keep their places.
+    Rectangle {
+        visible: Rows.showsRing(box.activeFocus, box.focusFromClick)
+        anchors.fill: parent
+        anchors.margins: -Rows.focusRingGap
+        color: "transparent"
+        border.color: Rows.focusRingColour
+        border.width: Rows.focusRingWidth
+        radius: 2
     }
 }

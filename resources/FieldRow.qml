@@ -43,17 +43,6 @@ FocusScope {
         radius: 5
     }
 
-    // The focus ring, clear of the field's own edge.
-    Rectangle {
-        visible: Rows.showsRing(field.activeFocus, false)
-        anchors.fill: parent
-        anchors.margins: -Rows.focusRingGap
-        color: "transparent"
-        border.color: Rows.focusRingColour
-        border.width: Rows.focusRingWidth
-        radius: 9
-    }
-
     Text {
         id: placeholder
         anchors.fill: input
@@ -102,5 +91,17 @@ FocusScope {
         hoverEnabled: field.problem !== "" || field.changed
         onEntered: field.pointerEntered(field)
         onExited: field.pointerExited(field)
+    }
+
+    // The focus ring, clear of the field's own edge; last, so that the
+    // row's other items keep their places.
+    Rectangle {
+        visible: Rows.showsRing(field.activeFocus, false)
+        anchors.fill: parent
+        anchors.margins: -Rows.focusRingGap
+        color: "transparent"
+        border.color: Rows.focusRingColour
+        border.width: Rows.focusRingWidth
+        radius: 2
     }
 }

@@ -375,13 +375,13 @@ void KeyboardTest::focusRingStandsOut()
     const ColourContrast::Rgb accent{FocusMark::colour.red(), FocusMark::colour.green(),
                                      FocusMark::colour.blue()};
     const QPoint ringTop(around.center().x(), around.top() - gap);
-    // At the window's edge the ring lies inside it.
-    const QPoint ringLeft(qMax(0, around.left() - gap), around.center().y());
+    // At the window's edge the ring lies inside it, past its white line.
+    const QPoint ringLeft(qMax(1, around.left() - gap), around.center().y());
     for (const QPoint &ring : {ringTop, ringLeft})
         QVERIFY(rgb(ring) == accent);
-    QVERIFY(ColourContrast::ratio(accent, rgb(ringTop - QPoint(0, 1))) >= ColourContrast::controlBoundary
-            || ColourContrast::ratio(accent, rgb(ringTop + QPoint(0, FocusMark::width)))
-                   >= ColourContrast::controlBoundary);
+    // The band against what lies beside it, outside and inside.
+    for (const QPoint &beside : {ringTop - QPoint(0, 1), ringTop + QPoint(0, FocusMark::width)})
+        QVERIFY(ColourContrast::ratio(accent, rgb(beside)) >= ColourContrast::controlBoundary);
     // Once the keys go on, the ring goes with them.
     press(Qt::Key_Tab);
     QTRY_VERIFY(QApplication::focusWidget() != focused);

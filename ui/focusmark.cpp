@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
-// #1f5fa8 is 6.4:1 on white and 3.3:1 on black.
+// #1f5fa8 is 6.4:1 on white, so the band stands out from the white lines
+// beside it on any background, and the lines from a dark one.
 const QColor FocusMark::colour(0x1f, 0x5f, 0xa8);
 
 namespace {
-// The ring lies this far outside the widget, with the white line inside it.
-const int margin = FocusMark::width + 1;
+// The ring lies this far outside the widget: a white line, the band, a
+// white line.
+const int margin = FocusMark::width + 2;
 } // namespace
 
 FocusMark::FocusMark(QWidget *window, const QVector<QWidget *> &ownMarks)
@@ -66,10 +68,11 @@ void FocusMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(rect().adjusted(width, width, -width - 1, -width - 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(rect().adjusted(width + 1, width + 1, -width - 2, -width - 2));
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    const QRect outer = rect();
+    const QRect outer = rect().adjusted(1, 1, -1, -1);
     painter.drawRect(outer.left(), outer.top(), outer.width(), width);
     painter.drawRect(outer.left(), outer.bottom() - width + 1, outer.width(), width);
     painter.drawRect(outer.left(), outer.top(), width, outer.height());

@@ -13,7 +13,7 @@
 class FocusMark : public QWidget
 {
 public:
-    // Two pixels wide, an inner white line keeps it apart from a dark button.
+    // A band two pixels wide between two white lines, one pixel each.
     static constexpr int width = 2;
     static const QColor colour;
 
