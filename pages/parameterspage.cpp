@@ -21,6 +21,7 @@
 #include "templatereader.h"
 #include "viewbridge.h"
 #include "viewmemory.h"
+#include "viewtabexit.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
     for (const ParameterViewWidgets &view : widgets.views) {
         PageScroller::showThroughViewport(view.scrollArea, view.view);
         FocusInSight::keep(view.scrollArea, view.view);
+        ViewTabExit::install(view.view);
         ViewMemory::releaseOutOfSight(view.view);
     }
     ViewMemory::hideWhileCollapsed(widgets.tabs, widgets.views[0].scrollArea,

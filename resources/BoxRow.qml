@@ -107,4 +107,16 @@ Rectangle {
         }
         onClicked: box.switched()
     }
+
+    // The focus ring, clear of the box's own edge; last, so that the row's
+    // other items keep their places.
+    Rectangle {
+        visible: Rows.showsRing(box.activeFocus, box.focusFromClick)
+        anchors.fill: parent
+        anchors.margins: -Rows.focusRingGap
+        color: "transparent"
+        border.color: Rows.focusRingColour
+        border.width: Rows.focusRingWidth
+        radius: 2
+    }
 }

@@ -92,4 +92,16 @@ FocusScope {
         onEntered: field.pointerEntered(field)
         onExited: field.pointerExited(field)
     }
+
+    // The focus ring, clear of the field's own edge; last, so that the
+    // row's other items keep their places.
+    Rectangle {
+        visible: Rows.showsRing(field.activeFocus, false)
+        anchors.fill: parent
+        anchors.margins: -Rows.focusRingGap
+        color: "transparent"
+        border.color: Rows.focusRingColour
+        border.width: Rows.focusRingWidth
+        radius: 2
+    }
 }

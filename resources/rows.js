@@ -100,6 +100,17 @@ function squareEdge(showsFocus) {
     return showsFocus ? "#47b" : "#999"
 }
 
+// The ring around the row with the keys: dark enough for 3:1 on the white
+// page, and drawn clear of the row's own edge.
+var focusRingColour = "#1f5fa8"
+var focusRingWidth = 2
+var focusRingGap = 6
+
+// A row shows its ring while it has the keys, unless a click gave them.
+function showsRing(activeFocus, fromClick) {
+    return activeFocus && !fromClick
+}
+
 function squareShade(held) {
     return held ? "#eee" : "#fff"
 }

@@ -10,6 +10,7 @@
 #include "boardcatalogue.h"
 #include "confinedpage.h"
 #include "infopages.h"
+#include "keyboard.h"
 #include "layoutrules.h"
 #include "pagegeometry.h"
 #include "parameterspage.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     selectorPanel->setGeometry(LayoutRules::panelClosed);
 
     connectSelectorPanel();
+    keyboard = new Keyboard({this, ui, selectorPanel, webView});
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::tabwidgetCurrentChanged);
     navigation->showStartPage();
 }
@@ -190,6 +192,11 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    return keyboard->tab(next);
 }
 
 void MainWindow::connectSelectorPanel()

@@ -5,8 +5,9 @@
 // panel and the views connect to, and the events. Each slot hands over:
 // board choice, the panel's lists, the language switch and the page buttons
 // to Navigation, resizing to WindowGeometry, the side bar's pressed looks to
-// SideBarLooks, the restore offer at start to RestoreOffer, and each page's
-// own work to its page object.
+// SideBarLooks, Tab, the shortcuts and the focus ring to Keyboard, the
+// restore offer at start to RestoreOffer, and each page's own work to its
+// page object.
 //
 // The code is four libraries, each including only the ones below it, which
 // the build enforces (each sees only its own folder and those it links):
@@ -35,6 +36,7 @@
 #include "pagecontext.h"
 
 class InfoPages;
+class Keyboard;
 class ParametersPage;
 class ProblemCases;
 class QWebEngineView;
@@ -80,6 +82,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     void on_pushButton_2_clicked();
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<Navigation> navigation;
     std::unique_ptr<WindowGeometry> windowGeometry;
     std::unique_ptr<RestoreOffer> restoreOffer;
+    Keyboard *keyboard;
 
     friend class MainWindowProbe;
 };

@@ -5,6 +5,7 @@
 
 #include "boardcatalogue.h"
 #include "infopages.h"
+#include "keyboard.h"
 #include "layoutrules.h"
 #include "pagegeometry.h"
 #include "parameterspage.h"
@@ -228,6 +229,7 @@ void Navigation::updateTexts()
         (ui->*caption.button)->setText(caption.text[english]);
     ui->lineEdit->setPlaceholderText(searchPlaceholder[english]);
     window->setWindowTitle(mainWindowTitle(english));
+    Keyboard::showTips(ui, english);
     for (QPushButton *get : {ui->pushButton_17, ui->pushButton_18, ui->pushButton_15})
         get->setStyleSheet(StyleSheets::getButton[english]);
 }

@@ -1,6 +1,9 @@
 #include "window.h"
 #include "ui_window.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -94,6 +97,8 @@ Window::Window(QWidget *parent)
     setWindowFlags(Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     ui->label_2->setGeometry(0, 0, 0, 0);
     ui->label->setGeometry(0, 0, 180, 730);
+    for (QPushButton *button : positionButtons(*ui))
+        button->installEventFilter(this);
 }
 
 Window::~Window()
@@ -104,6 +109,36 @@ Window::~Window()
 void Window::resetButtonStyles()
 {
     setLooks(*ui, nullptr);
+}
+
+void Window::focusFirstEntry()
+{
+    focusEntry(-1, 1);
+}
+
+// Positions a list leaves out are collapsed; the keys stay put at the ends.
+void Window::focusEntry(int from, int step)
+{
+    const auto buttons = positionButtons(*ui);
+    for (int i = from + step; i >= 0 && i < PanelLists::positionCount; i += step) {
+        if (!buttons[i]->size().isEmpty()) {
+            buttons[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const auto buttons = positionButtons(*ui);
+    const int at = int(std::find(buttons.begin(), buttons.end(), watched) - buttons.begin());
+    focusEntry(at, key == Qt::Key_Down ? 1 : -1);
+    return true;
 }
 
 void Window::reject()

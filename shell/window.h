@@ -23,6 +23,8 @@ public:
     ~Window() override;
 
     void resetButtonStyles();
+    // The keys go to the first choice of the list shown.
+    void focusFirstEntry();
 
     // Escape: the panel never hides itself, since only the main window knows
     // which list is open; it asks the window to close it.
@@ -91,7 +93,13 @@ private slots:
     void on_pushButton_8_clicked();
     void on_pushButton_6_clicked();
 
+protected:
+    // Up and Down move between the choices shown; Enter and Space choose.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void focusEntry(int from, int step);
+
     Ui::Window *ui;
 };
 

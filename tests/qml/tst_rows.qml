@@ -194,4 +194,16 @@ TestCase {
         })
         compare(found === null ? -1 : found.row, data.row)
     }
+
+    function test_showsRing_data() {
+        return [
+            { tag: "keys by Tab", focus: true, fromClick: false, ring: true },
+            { tag: "keys by a click on a box", focus: true, fromClick: true, ring: false },
+            { tag: "no keys", focus: false, fromClick: false, ring: false },
+        ]
+    }
+
+    function test_showsRing(data) {
+        compare(Rows.showsRing(data.focus, data.fromClick), data.ring)
+    }
 }
