@@ -87,7 +87,7 @@ Rectangle {
         height: indicator.height + 2
         radius: 3
         color: "#224f9fef"
-        border.color: "#47b"
+        border.color: "#28466f"
         opacity: 0.6
     }
 

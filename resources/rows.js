@@ -91,13 +91,13 @@ function fieldTip(problem, templateValue) {
 }
 
 function boxBorder(changed) {
-    return changed ? changedColour : "skyblue"
+    return changed ? changedColour : "#239fd2"
 }
 
 // The box's square as the styled controls drew it: a blue edge while the box
 // shows its focus, a grey one otherwise, and its top row shaded while held.
 function squareEdge(showsFocus) {
-    return showsFocus ? "#47b" : "#999"
+    return showsFocus ? "#47b" : "#898989"
 }
 
 function squareShade(held) {
