@@ -59,6 +59,14 @@ function shownAsTyped(fieldTexts, record, most) {
     return record < fieldTexts.length && fieldTexts[record].length <= most ? fieldTexts[record] : ""
 }
 
+// What a screen reader calls a record's field and box: its comment's lines
+// and its head, without the marks that make them comments.
+function spokenName(comment, head) {
+    var lines = (comment || "").split(/\r\n|\r|\n/).concat([head || ""])
+    return lines.map(function(line) { return line.replace(/^[;~\s]+/, "").trim() })
+                .filter(function(line) { return line !== "" }).join(" ")
+}
+
 // A head is switched on unless it begins with ";"; a record beyond the list
 // has none.
 function switchedOn(head) {
