@@ -60,9 +60,12 @@ function shownAsTyped(fieldTexts, record, most) {
 }
 
 // What a screen reader calls a record's field and box: its comment's lines
-// and its head, without the marks that make them comments.
+// and its head, without the marks that make them comments. No one listens
+// to more than a few hundred characters, and a comment of megabytes would
+// be copied into every row.
 function spokenName(comment, head) {
-    var lines = (comment || "").split(/\r\n|\r|\n/).concat([head || ""])
+    var most = 500
+    var lines = cut(comment || "", most).split(/\r\n|\r|\n/).concat([cut(head || "", most)])
     return lines.map(function(line) { return line.replace(/^[;~\s]+/, "").trim() })
                 .filter(function(line) { return line !== "" }).join(" ")
 }

@@ -827,14 +827,20 @@ void ContrastTest::marksAreToldApart_data()
     QTest::addColumn<Shade>("first");
     QTest::addColumn<Shade>("second");
     PageScript script;
+    QSet<QString> tags;
     for (const char *mark : {"fieldBorder", "boxBorder"}) {
         const QList<Shade> states = script.shades(mark);
         QVERIFY(states.size() >= 2);
         for (int a = 0; a < states.size(); ++a) {
             for (int b = a + 1; b < states.size(); ++b) {
-                if (states[a].state != states[b].state)
-                    QTest::addRow("%s: %s, %s", mark, qPrintable(states[a].state), qPrintable(states[b].state))
-                        << states[a] << states[b];
+                const QString tag = QString("%1: %2 %3, %4 %5")
+                                        .arg(mark, states[a].state, states[a].written, states[b].state,
+                                             states[b].written);
+                // One mark met again through another state of the same name.
+                if (states[a].state == states[b].state || tags.contains(tag))
+                    continue;
+                tags.insert(tag);
+                QTest::newRow(qPrintable(tag)) << states[a] << states[b];
             }
         }
     }
