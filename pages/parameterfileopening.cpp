@@ -151,6 +151,7 @@ void ParameterFileOpening::labelButtons()
     const bool english = context.englishMode;
     for (const ParameterView &view : views) {
         view.openButton->setToolTip(openTitle(english));
+        view.openButton->setAccessibleName(openTitle(english));
         view.restoreButton->setText(restoreTitle(english));
     }
 }

@@ -86,4 +86,5 @@ void SearchBar::label()
 {
     field->setPlaceholderText(context.englishMode ? QStringLiteral("Find a parameter")
                                                   : QStringLiteral("查找参数"));
+    field->setAccessibleName(field->placeholderText());
 }

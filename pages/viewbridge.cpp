@@ -14,6 +14,7 @@
 #include "fieldtyping.h"
 #include "layoutrules.h"
 #include "textcodec.h"
+#include "viewaccess.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ ViewBridge::ViewBridge(QQuickWidget *view, DataObject *values, DataObject *flags
     , values(values)
     , flags(flags)
 {
+    ViewAccess::install();
 }
 
 bool ViewBridge::built() const

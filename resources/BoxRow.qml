@@ -10,6 +10,8 @@ Rectangle {
     // Differs from the template's state; the tip shows its head.
     property bool changed: false
     property string templateTip
+    // The record's comment and head, as a screen reader names the box.
+    property string spokenName
     // The height of a line of the default font: the controls size the
     // box's inner square by it.
     property real lineHeight
@@ -34,6 +36,7 @@ Rectangle {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: checked
+    Accessible.name: spokenName
 
     Keys.onPressed: {
         focusFromClick = false
@@ -87,7 +90,7 @@ Rectangle {
         height: indicator.height + 2
         radius: 3
         color: "#224f9fef"
-        border.color: "#47b"
+        border.color: "#28466f"
         opacity: 0.6
     }
 

@@ -16,6 +16,8 @@ FocusScope {
     property string templateTip
     // Why the stored value is not valid, in the window's language.
     property string problem
+    // The record's comment and head, as a screen reader names the field.
+    property string spokenName
     readonly property color borderColor: Rows.fieldBorder(refused, problem, changed)
     readonly property string tipText: Rows.fieldTip(problem, templateTip)
     property alias text: input.text
@@ -82,6 +84,19 @@ FocusScope {
             if (value !== "")
                 field.stored = value
         }
+    }
+
+    // What a screen reader is told of the field: the value it shows, typed
+    // or stored, as the text of an editable text.
+    Item {
+        readonly property string text: input.text !== "" ? input.text : field.stored
+        anchors.fill: parent
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.spokenName
+        Accessible.description: field.problem
+        Accessible.editable: true
+        Accessible.focusable: true
+        Accessible.focused: input.activeFocus
     }
 
     MouseArea {

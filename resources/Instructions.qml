@@ -6,7 +6,7 @@ Text {
     wrapMode: Text.WordWrap
     font.bold: true
     font.pixelSize: 20
-    color: "skyblue"
+    color: "#239fd2"
     text: qsTranslate("controls", ";【【分号后面的为注释，请根据注释说明进行相应的参数修改，分号之后的指令会被忽略】】\n"
                + ";基本格式是Mxxx Ixxx，Mxxx Txxx或者Mxxx Sxxx,其中Ixx(是字母I,integer的首字母，不是数字1)后面接的是整数\n"
                + ";可以为十进制，也可以为十六进制(以0x开头)，Sxx后面接的是浮点数\n"

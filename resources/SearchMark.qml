@@ -8,7 +8,7 @@ Rectangle {
     visible: false
     height: 95
     color: "transparent"
-    border.color: "limegreen"
+    border.color: "#2aab2a"
     border.width: 3
     radius: 5
 }

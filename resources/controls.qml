@@ -137,6 +137,7 @@ Rectangle {
                          && Rows.valueDiffers(stored, templateValues, record)
                 templateTip: changed ? templateValues[record] : ""
                 problem: typeof problems === "undefined" ? "" : (problems[record] || "")
+                spokenName: Rows.spokenName(nameModel[2 * record], nameModel[2 * record + 1])
                 // Values taken from an opened file show as typed ones.
                 text: typeof fieldTexts === "undefined"
                       ? "" : Rows.shownAsTyped(fieldTexts, record, page.fieldCharacters)
@@ -174,6 +175,8 @@ Rectangle {
                 changed: visible && typeof templateHeads !== "undefined"
                          && Rows.switchDiffers(checked, templateHeads, modelData.index)
                 templateTip: changed ? templateHeads[modelData.index] : ""
+                spokenName: Rows.spokenName(nameModel[2 * modelData.index],
+                                            nameModel[2 * modelData.index + 1])
                 lineHeight: defaultLine.implicitHeight
                 onSwitched: switchColumn.dataFormQ(modelData.index, checked ? 1 : -1)
                 onPointerEntered: tip.show(line, function() { return box.templateTip })

@@ -59,6 +59,17 @@ function shownAsTyped(fieldTexts, record, most) {
     return record < fieldTexts.length && fieldTexts[record].length <= most ? fieldTexts[record] : ""
 }
 
+// What a screen reader calls a record's field and box: its comment's lines
+// and its head, without the marks that make them comments. No one listens
+// to more than a few hundred characters, and a comment of megabytes would
+// be copied into every row.
+function spokenName(comment, head) {
+    var most = 500
+    var lines = cut(comment || "", most).split(/\r\n|\r|\n/).concat([cut(head || "", most)])
+    return lines.map(function(line) { return line.replace(/^[;~\s]+/, "").trim() })
+                .filter(function(line) { return line !== "" }).join(" ")
+}
+
 // A head is switched on unless it begins with ";"; a record beyond the list
 // has none.
 function switchedOn(head) {
@@ -91,13 +102,13 @@ function fieldTip(problem, templateValue) {
 }
 
 function boxBorder(changed) {
-    return changed ? changedColour : "skyblue"
+    return changed ? changedColour : "#239fd2"
 }
 
 // The box's square as the styled controls drew it: a blue edge while the box
 // shows its focus, a grey one otherwise, and its top row shaded while held.
 function squareEdge(showsFocus) {
-    return showsFocus ? "#47b" : "#999"
+    return showsFocus ? "#47b" : "#898989"
 }
 
 // The ring around the row with the keys: dark enough for 3:1 on the white

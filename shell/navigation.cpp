@@ -4,6 +4,7 @@
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
+#include "controlnames.h"
 #include "infopages.h"
 #include "keyboard.h"
 #include "layoutrules.h"
@@ -69,6 +70,16 @@ Navigation::Navigation(const NavigationWidgets &widgets, const NavigationPages &
     , choices(choices)
     , context(context)
 {
+    nameControls();
+}
+
+// A reader says a caption without the lines and blanks that make room for
+// its picture.
+void Navigation::nameControls()
+{
+    for (const Caption &caption : captions)
+        (ui->*caption.button)->setAccessibleName((ui->*caption.button)->text().trimmed());
+    ControlNames::name(window, choices.englishMode);
 }
 
 // Board choice ---------------------------------------------------------------
@@ -227,6 +238,7 @@ void Navigation::updateTexts()
     ui->pushButton_2->setText(BoardCatalogue::switchName(choices.selectedBoard, english));
     for (const Caption &caption : captions)
         (ui->*caption.button)->setText(caption.text[english]);
+    nameControls();
     ui->lineEdit->setPlaceholderText(searchPlaceholder[english]);
     window->setWindowTitle(mainWindowTitle(english));
     Keyboard::showTips(ui, english);

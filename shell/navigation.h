@@ -86,6 +86,8 @@ private:
     void toggleTopBarList(PanelState::List list);
     void toggleSideList(PanelState::List list);
     void updateTexts();
+    // What a screen reader calls the controls, in the current language.
+    void nameControls();
 
     QMainWindow *window;
     Ui::MainWindow *ui;

@@ -28,9 +28,49 @@ Rectangle {
                 implicitWidth: 25
                 implicitHeight: 25
                 border.width: 2
-                border.color: box.changed ? changedColour : "skyblue"
+                border.color: box.changed ? changedColour : "#239fd2"
                 radius: 4
             }
+            // The style's own square, its edge in the page's colours.
+            indicator: Loader {
+                id: square
+                sourceComponent: plainStyle.item.indicator
+                Binding {
+                    // The square's second part is its edged face.
+                    target: square.item ? square.item.children[1] : null
+                    property: "border.color"
+                    value: box.activeFocus ? "#47b" : "#898989"
+                }
+            }
+            // The styled focus mark in the page's colours.
+            label: Item {
+                implicitWidth: text.implicitWidth + 2
+                implicitHeight: text.implicitHeight
+                baselineOffset: text.baselineOffset
+                Rectangle {
+                    anchors.fill: text
+                    anchors.margins: -1
+                    anchors.leftMargin: -3
+                    anchors.rightMargin: -3
+                    visible: box.activeFocus
+                    height: 6
+                    radius: 3
+                    color: "#224f9fef"
+                    border.color: "#28466f"
+                    opacity: 0.6
+                }
+                Text {
+                    id: text
+                    anchors.centerIn: parent
+                    renderType: Text.NativeRendering
+                }
+            }
+        }
+        // The style's own square, drawn for the box as the box's own style is.
+        Loader {
+            id: plainStyle
+            property Item __control: box
+            sourceComponent: CheckBoxStyle {}
         }
     }
 
@@ -40,7 +80,7 @@ Rectangle {
         property bool refused: false
         property bool changed: false
         property string problem: ""
-        readonly property color borderColor: refused || problem !== "" ? "red" : changed ? changedColour : "skyblue"
+        readonly property color borderColor: refused || problem !== "" ? "red" : changed ? changedColour : "#239fd2"
 
         x: 198
         y: 68
@@ -70,7 +110,7 @@ Rectangle {
         width: parent.width - x - 4
         height: 95
         color: "transparent"
-        border.color: "limegreen"
+        border.color: "#2aab2a"
         border.width: 3
         radius: 5
     }

@@ -9,7 +9,10 @@
 // (changed, invalid, focused, pressed) names every state's colour there,
 // while the running page shows one at a time; every colour written in a
 // resources/*.qml or *.js file must belong to a pair the test understands.
+// The colours the page's script gives by state are named in one table here
+// and read by running the script itself.
 #include <QDir>
+#include <QJSEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -405,6 +408,73 @@ struct Shade
 {
     QString written;
     QString place; // "file:line"
+    QString state;
+};
+
+// The states the page's script colours, by its function, each with the
+// arguments that bring it about. States of one name (a refused text and an
+// invalid value both cannot be written) share their mark.
+struct ScriptState
+{
+    const char *function;
+    const char *state;
+    const char *arguments;
+};
+
+const ScriptState scriptStates[] = {
+    {"fieldBorder", "resting", "false, '', false"},
+    {"fieldBorder", "changed", "false, '', true"},
+    {"fieldBorder", "cannot be written", "true, '', false"},
+    {"fieldBorder", "cannot be written", "false, 'invalid', true"},
+    {"boxBorder", "resting", "false"},
+    {"boxBorder", "changed", "true"},
+    {"squareEdge", "resting", "false"},
+    {"squareEdge", "focused", "true"},
+    {"squareShade", "resting", "false"},
+    {"squareShade", "held", "true"},
+};
+
+// The page's script, run to learn the colour of each state.
+class PageScript
+{
+public:
+    PageScript()
+    {
+        QFile file(QDir(VORLA_RESOURCES).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(file.readAll()).split('\n');
+        // A library pragma is for the declarative engine only.
+        engine.evaluate(lines.filter(QRegularExpression(R"(^(?!\.pragma))")).join('\n'));
+    }
+
+    // Every state of the function, with the line that writes its colour.
+    QList<Shade> shades(const QString &function)
+    {
+        QList<Shade> found;
+        for (const ScriptState &state : scriptStates) {
+            if (function != state.function)
+                continue;
+            const QString colour
+                = engine.evaluate(QString("%1(%2)").arg(function, state.arguments)).toString();
+            found.append({colour, placeOf(colour), state.state});
+        }
+        return found;
+    }
+
+    static constexpr const char *name = "rows.js";
+
+private:
+    QString placeOf(const QString &colour) const
+    {
+        for (int k = 0; k < lines.size(); ++k) {
+            if (lines[k].contains('"' + colour + '"'))
+                return QString("%1:%2").arg(name).arg(k + 1);
+        }
+        return QString();
+    }
+
+    QJSEngine engine;
+    QStringList lines;
 };
 
 class PagePairs
@@ -420,7 +490,7 @@ public:
     {
         const QmlItem &it = source.items[item];
         if (!it.has(property))
-            return fallback.isEmpty() ? QList<Shade>() : QList<Shade>{{fallback, QString()}};
+            return fallback.isEmpty() ? QList<Shade>() : QList<Shade>{{fallback, QString(), QString()}};
         return shadesOf(it.properties[property], QString("%1:%2").arg(it.file).arg(it.lines[property]));
     }
 
@@ -516,13 +586,18 @@ public:
     }
 
     QmlSource &source;
+    PageScript script;
 
 private:
     QList<Shade> shadesOf(const QString &expression, const QString &place)
     {
         QList<Shade> found;
         for (const QString &text : coloursWrittenIn(expression))
-            found.append({text, place});
+            found.append({text, place, QString()});
+        // A state the script colours brings the colours of its states.
+        static const QRegularExpression call(R"(\bRows\.(\w+)\()");
+        for (auto it = call.globalMatch(expression); it.hasNext();)
+            found += script.shades(it.next().captured(1));
         // A colour property named in the expression brings its colours.
         static const QRegularExpression name(R"(\b(\w+)\b)");
         for (auto it = name.globalMatch(QString(expression).remove(colourLiteral)); it.hasNext();) {
@@ -600,34 +675,24 @@ QList<PagePair> pagePairs(PagePairs &page)
     return pairs;
 }
 
-// Colours the page keeps though they fall short: other tests compare the
-// page with the look these colours give, by pixel or by value.
-struct Kept
+// Parts of the page not to be read, by item and written colour.
+struct Decoration
 {
     const char *item;
     const char *written;
     const char *why;
 };
 
-const Kept keptColours[] = {
-    {"info", "skyblue", "tst_parameterviews compares the instructions' colour"},
-    {"field's Rectangle", "skyblue", "tst_parameterviews, tst_parametercheck and tst_parameterrows"},
-    {"box", "skyblue", "tst_parameterrows compares the box with the reference row"},
-    {"indicator", "#999", "tst_parameterrows compares the box with the reference row"},
-    {"box's Rectangle", "#47b", "tst_parameterrows compares the focused box with the reference row"},
-    {"searchMark", "limegreen", "tst_parameterviews and tst_parameterrows compare the search frame"},
-};
-
 // Drawn for depth, not to be read: the faint light edge under a box.
-const Kept decorations[] = {
+const Decoration decorations[] = {
     {"box's Rectangle", "#44ffffff", "a faint edge"},
 };
 
-const Kept *findIn(const Kept *begin, const Kept *end, const PagePair &pair)
+const Decoration *decorationOf(const PagePair &pair)
 {
-    for (const Kept *kept = begin; kept != end; ++kept) {
-        if (pair.item == kept->item && pair.written == kept->written)
-            return kept;
+    for (const Decoration &decoration : decorations) {
+        if (pair.item == decoration.item && pair.written == decoration.written)
+            return &decoration;
     }
     return nullptr;
 }
@@ -635,6 +700,7 @@ const Kept *findIn(const Kept *begin, const Kept *end, const PagePair &pair)
 } // namespace
 
 Q_DECLARE_METATYPE(Pair)
+Q_DECLARE_METATYPE(Shade)
 
 class ContrastTest : public QObject
 {
@@ -646,6 +712,7 @@ private slots:
     void pageColoursStandOut_data();
     void pageColoursStandOut();
     void everyPageColourIsPaired();
+    void marksAreToldApart_data();
     void marksAreToldApart();
 };
 
@@ -706,7 +773,6 @@ void ContrastTest::windowTextsStandOut()
 void ContrastTest::pageColoursStandOut_data()
 {
     QTest::addColumn<Pair>("pair");
-    QTest::addColumn<QString>("keptFor");
     QTest::addColumn<QString>("decoration");
     QmlSource source = readPageSources();
     PagePairs page(source);
@@ -720,24 +786,17 @@ void ContrastTest::pageColoursStandOut_data()
         if (seen.contains(tag))
             continue;
         seen.insert(tag);
-        const Kept *kept = findIn(std::begin(keptColours), std::end(keptColours), pagePair);
-        const Kept *decoration = findIn(std::begin(decorations), std::end(decorations), pagePair);
-        QTest::newRow(qPrintable(tag)) << pair << QString(kept ? kept->why : "")
-                                       << QString(decoration ? decoration->why : "");
+        const Decoration *decoration = decorationOf(pagePair);
+        QTest::newRow(qPrintable(tag)) << pair << QString(decoration ? decoration->why : "");
     }
 }
 
 void ContrastTest::pageColoursStandOut()
 {
     QFETCH(Pair, pair);
-    QFETCH(QString, keptFor);
     QFETCH(QString, decoration);
     if (!decoration.isEmpty())
         QSKIP(qPrintable(decoration + " is not read"));
-    // Kept colours still fall short; one that passes is no longer kept.
-    const QByteArray why = "kept, " + keptFor.toUtf8();
-    if (!keptFor.isEmpty())
-        QEXPECT_FAIL("", why.constData(), Continue);
     verifyPair(pair);
 }
 
@@ -757,32 +816,47 @@ void ContrastTest::everyPageColourIsPaired()
     QVERIFY2(unpaired.isEmpty(), qPrintable("colours in no pair: " + unpaired.join(", ")));
 }
 
-// The states of one boundary (resting, changed, invalid, focused) must not
-// read alike: two of them differ by at least 1.5:1 in contrast, or, both
-// being coloured, by at least 20 degrees of hue (red and orange lie 30
-// apart).
-void ContrastTest::marksAreToldApart()
+// The marks of a field's and a box's border (resting, changed, cannot be
+// written) must not read alike: two of them differ by at least 1.5:1 in
+// contrast, or, both being coloured, by at least 20 degrees of hue (red and
+// orange lie 30 apart). The box's square edge turns blue with focus as the
+// styled box's did; the focus mark beside it tells that state apart, and
+// pageColoursStandOut measures it.
+void ContrastTest::marksAreToldApart_data()
 {
-    QmlSource source = readPageSources();
-    PagePairs page(source);
-    int compared = 0;
-    for (int k = 0; k < source.items.size(); ++k) {
-        const QList<Shade> states = page.shades(k, "border.color");
+    QTest::addColumn<Shade>("first");
+    QTest::addColumn<Shade>("second");
+    PageScript script;
+    QSet<QString> tags;
+    for (const char *mark : {"fieldBorder", "boxBorder"}) {
+        const QList<Shade> states = script.shades(mark);
+        QVERIFY(states.size() >= 2);
         for (int a = 0; a < states.size(); ++a) {
             for (int b = a + 1; b < states.size(); ++b) {
-                const Rgb first = *ColourContrast::parse(states[a].written);
-                const Rgb second = *ColourContrast::parse(states[b].written);
-                const bool coloured = ColourContrast::saturation(first) > 0.2
-                                      && ColourContrast::saturation(second) > 0.2;
-                const bool apart = ColourContrast::ratio(first, second) >= 1.5
-                                   || (coloured && ColourContrast::hueDistance(first, second) >= 20);
-                QVERIFY2(apart, qPrintable(QString("%1: %2 and %3 read alike")
-                                               .arg(page.label(k), states[a].written, states[b].written)));
-                ++compared;
+                const QString tag = QString("%1: %2 %3, %4 %5")
+                                        .arg(mark, states[a].state, states[a].written, states[b].state,
+                                             states[b].written);
+                // One mark met again through another state of the same name.
+                if (states[a].state == states[b].state || tags.contains(tag))
+                    continue;
+                tags.insert(tag);
+                QTest::newRow(qPrintable(tag)) << states[a] << states[b];
             }
         }
     }
-    QVERIFY(compared > 0);
+}
+
+void ContrastTest::marksAreToldApart()
+{
+    QFETCH(Shade, first);
+    QFETCH(Shade, second);
+    const std::optional<Rgb> one = ColourContrast::parse(first.written);
+    const std::optional<Rgb> other = ColourContrast::parse(second.written);
+    QVERIFY2(one && other, qPrintable(first.written + ", " + second.written));
+    const bool coloured = ColourContrast::saturation(*one) > 0.2 && ColourContrast::saturation(*other) > 0.2;
+    const bool apart = ColourContrast::ratio(*one, *other) >= 1.5
+                       || (coloured && ColourContrast::hueDistance(*one, *other) >= 20);
+    QVERIFY2(apart, qPrintable(QString("%1 and %2 read alike").arg(first.written, second.written)));
 }
 
 VORLA_TEST_MAIN(ContrastTest)

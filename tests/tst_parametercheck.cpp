@@ -258,7 +258,7 @@ void ParameterCheckTest::invalidValueIsMarkedAndQuestioned()
     // A valid typed value differs from the template's, so it carries the change mark.
     const QColor changed = field->property("changed").toBool()
                                ? page->view(1)->rootObject()->property("changedColour").value<QColor>()
-                               : QColor("skyblue");
+                               : QColor("#239fd2");
     QCOMPARE(field->property("borderColor").value<QColor>(), valid ? changed : QColor("red"));
     if (!valid) {
         QVERIFY(!reason.isEmpty());

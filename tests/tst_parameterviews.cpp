@@ -324,7 +324,7 @@ void ParameterViewsTest::instructionText()
     QVERIFY(info && info->inherits("QQuickText"));
     QCOMPARE(info->property("text").toString(), lines.join('\n'));
     QCOMPARE(QPointF(info->x(), info->y()), QPointF(0, 0));
-    QCOMPARE(info->property("color").value<QColor>(), QColor("#87ceeb"));
+    QCOMPARE(info->property("color").value<QColor>(), QColor("#239fd2"));
     const QFont font = info->property("font").value<QFont>();
     QCOMPARE(font.pixelSize(), 20);
     QVERIFY(font.bold());
@@ -1108,7 +1108,7 @@ void ParameterViewsTest::scrolledRowsAreWhereTheyShow()
     const QPoint inside = shownAt(field, {20, field->height() / 2});
 
     const QImage drawn = area->viewport()->grab().toImage();
-    const QColor skyblue("skyblue");
+    const QColor skyblue("#239fd2");
     const QColor shown = drawn.pixelColor(border);
     QVERIFY2(qAbs(shown.red() - skyblue.red()) < 16 && qAbs(shown.green() - skyblue.green()) < 16
                  && qAbs(shown.blue() - skyblue.blue()) < 16,
@@ -1188,7 +1188,7 @@ void ParameterViewsTest::searchShowsTheMatchInSight()
              qPrintable(QString("record at %1 of %2").arg(top.y()).arg(viewport.height())));
     const QImage drawn = area->viewport()->grab().toImage();
     const QColor shown = drawn.pixelColor(inViewport(mark, {mark->width() / 2, 1}));
-    const QColor frame("limegreen");
+    const QColor frame("#2aab2a");
     QVERIFY2(qAbs(shown.red() - frame.red()) < 16 && qAbs(shown.green() - frame.green()) < 16
                  && qAbs(shown.blue() - frame.blue()) < 16,
              qPrintable(shown.name()));

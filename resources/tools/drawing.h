@@ -15,7 +15,7 @@
 extern const QString FontFamily;
 
 inline const QColor Cyan(0, 162, 202);
-inline const QColor CapsuleCyan(0, 137, 172);
+inline const QColor CapsuleCyan(0, 129, 162);
 inline const QColor EdgeCyan(0, 112, 142);
 inline const QColor PaleCyan(150, 222, 240);
 inline const QColor Slate(49, 57, 68);

@@ -117,7 +117,7 @@ TestCase {
 
     function test_fieldLooks_data() {
         return [
-            { tag: "plain", refused: false, problem: "", changed: false, border: "skyblue", tip: "0.0125" },
+            { tag: "plain", refused: false, problem: "", changed: false, border: "#239fd2", tip: "0.0125" },
             { tag: "changed", refused: false, problem: "", changed: true, border: Rows.changedColour, tip: "0.0125" },
             { tag: "invalid wins over changed", refused: false, problem: "not a number", changed: true, border: "red", tip: "not a number" },
             { tag: "refused wins over changed", refused: true, problem: "", changed: true, border: "red", tip: "0.0125" },
