@@ -13,9 +13,9 @@ namespace {
 const Rgb white{255, 255, 255};
 const Rgb black{0, 0, 0};
 
-char *describe(Rgb colour)
+QByteArray describe(Rgb colour)
 {
-    return qstrdup(qPrintable(ColourContrast::name(colour)));
+    return ColourContrast::name(colour).toLatin1();
 }
 
 } // namespace
@@ -24,7 +24,7 @@ namespace QTest {
 template <>
 char *toString(const Rgb &colour)
 {
-    return describe(colour);
+    return qstrdup(describe(colour).constData());
 }
 } // namespace QTest
 
@@ -135,8 +135,8 @@ void ColourContrastTest::passingShadeKeepsTheHue()
     QFETCH(double, needed);
     const std::optional<Rgb> shade = ColourContrast::passingShade(colour, background, needed);
     QVERIFY(shade);
-    QVERIFY2(ColourContrast::ratio(*shade, background) >= needed, describe(*shade));
-    QVERIFY2(ColourContrast::hueDistance(*shade, colour) < 2, describe(*shade));
+    QVERIFY2(ColourContrast::ratio(*shade, background) >= needed, describe(*shade).constData());
+    QVERIFY2(ColourContrast::hueDistance(*shade, colour) < 2, describe(*shade).constData());
     const std::optional<Rgb> lesser = ColourContrast::passingShade(colour, background, needed - 0.5);
     QVERIFY(lesser);
     const double towardsShade = ColourContrast::luminance(*shade) - ColourContrast::luminance(colour);
