@@ -461,6 +461,13 @@ public:
         return found;
     }
 
+    // A colour the script holds as a constant.
+    Shade constant(const QString &variable)
+    {
+        const QString colour = engine.evaluate(variable).toString();
+        return {colour, placeOf(colour), QString()};
+    }
+
     static constexpr const char *name = "rows.js";
 
 private:
@@ -598,6 +605,9 @@ private:
         static const QRegularExpression call(R"(\bRows\.(\w+)\()");
         for (auto it = call.globalMatch(expression); it.hasNext();)
             found += script.shades(it.next().captured(1));
+        static const QRegularExpression constant(R"(\bRows\.(\w*Colour)\b(?!\s*\())");
+        for (auto it = constant.globalMatch(expression); it.hasNext();)
+            found += script.constant(it.next().captured(1));
         // A colour property named in the expression brings its colours.
         static const QRegularExpression name(R"(\b(\w+)\b)");
         for (auto it = name.globalMatch(QString(expression).remove(colourLiteral)); it.hasNext();) {
