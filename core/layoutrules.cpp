@@ -135,6 +135,9 @@ InformationPage informationPage(int w, int h, const Page &page, int room)
     if (page.notes)
         out.notes = {360, 107, w - 370, page.fixedNotes ? fixedNotes : h / 4};
 
+    // In a low window a third of the height no longer clears the notes.
+    const int belowNotes =
+        compact(room) ? qMax(h / 3 + 50, out.notes.bottom() + 14) : h / 3 + 50;
     const int pictureHeight = out.boardPicture.height();
     const int styleRow = h / 4 - 50 + pictureHeight;
     if (page.getFirst) {
@@ -145,7 +148,7 @@ InformationPage informationPage(int w, int h, const Page &page, int room)
         else if (page.fixedNotes)
             out.getFirst = {w / 2 + 95, 107 + fixedNotes + 13, 95, 52};
         else
-            out.getFirst = {w / 2 + 95, h / 3 + 50, 95, 52};
+            out.getFirst = {w / 2 + 95, belowNotes, 95, 52};
     }
     if (page.getSecond)
         out.getSecond = {w / 2 + 132, styleRow, 95, 52};
