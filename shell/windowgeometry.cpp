@@ -13,7 +13,9 @@
 
 namespace {
 // The window manager's frame round the window. Until the manager has told
-// it, a title bar and borders of the toolkit's own sizes stand in for it.
+// it, a title bar and a bottom border of the toolkit's own sizes stand in
+// for it; side borders are left out, so that a window as wide as the screen
+// keeps its width until the frame is known.
 QMargins frameMargins(const QWidget &window)
 {
     const QRect outer = window.frameGeometry();
@@ -25,7 +27,7 @@ QMargins frameMargins(const QWidget &window)
     const QStyle *style = window.style();
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
-    return {border, title + border, border, border};
+    return {0, title + border, 0, border};
 }
 
 bool frameKnown(const QWidget &window)
