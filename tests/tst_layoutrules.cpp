@@ -202,9 +202,10 @@ QString text(const Placed &p)
 QString compactFault(int w, int h, bool english, const LayoutRules::Page &page, int room)
 {
     const QRect window(0, 0, w, h);
-    const QVector<Placed> compact = windowRects(LayoutRules::layoutWindow(w, h, english, page, 0, room));
-    const int fullHeight =
-        h + LayoutRules::minimumCentralSize().height() - LayoutRules::minimumCentralSize(room).height();
+    const QVector<Placed> compact =
+        windowRects(LayoutRules::layoutWindow(w, h, english, page, 0, room));
+    const int fullHeight = h + LayoutRules::minimumCentralSize().height()
+                           - LayoutRules::minimumCentralSize(room).height();
     const QVector<Placed> full =
         windowRects(LayoutRules::layoutWindow(w, fullHeight, english, page, 0));
     for (int i = 0; i < compact.size(); ++i) {
@@ -441,7 +442,8 @@ void TestLayoutRules::fullRoomChangesNothing()
     const QVector<LayoutRules::Page> pages = shownPages();
     QRandomGenerator g(1200900);
     for (int run = 0; run < 3000; ++run) {
-        const int room = g.bounded(2) ? LayoutRules::fullRoom : g.bounded(LayoutRules::fullRoom, 3000);
+        const int room =
+            g.bounded(2) ? LayoutRules::fullRoom : g.bounded(LayoutRules::fullRoom, 3000);
         const QSize size = randomSize(g);
         const bool english = g.bounded(2);
         const LayoutRules::Page &page = pages.at(g.bounded(int(pages.size())));

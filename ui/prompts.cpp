@@ -66,16 +66,17 @@ void fitToScreen(QMessageBox &box)
     const QWidget *over = box.parentWidget() ? box.parentWidget() : &box;
     const QSize screen = over->screen()->availableGeometry().size();
     const int room = screen.height() * screenPercent / 100;
-    const int others = box.sizeHint().height() - label->sizeHint().height();
     if (box.sizeHint().height() <= room)
         return;
+    const int others = box.sizeHint().height() - label->sizeHint().height();
     int row, column, rowSpan, columnSpan;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
     auto *scroller = new QScrollArea(&box);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int lineWidth = label->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width();
+    const int lineWidth =
+        label->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width();
     grid->removeWidget(label);
     scroller->setWidget(label);
     label->setWordWrap(true);
