@@ -93,6 +93,9 @@ bool WindowGeometry::eventFilter(QObject *watched, QEvent *event)
     if (!placedInFrame && watched == window && placing && frameKnown(*window)) {
         placedInFrame = true;
         fit(board, englishMode);
+        // The minimum for the known frame takes effect before the window
+        // is placed.
+        ui->centralWidget->window()->layout()->activate();
         placeInside();
     }
     return QObject::eventFilter(watched, event);
