@@ -1,5 +1,6 @@
 #include "layoutrules.h"
 
+#include <iterator>
 #include <tuple>
 
 namespace LayoutRules {
@@ -16,13 +17,36 @@ constexpr int fixedNotesHeight = 400;
 // The rightmost top-bar button and the lowest side button: the search field
 // must stay right of the one, the window bottom below the other.
 constexpr QRect shopButtonRect(720, 30, 150, 30);
-constexpr QRect problemCasesButtonRect(0, 700, 160, 120);
 constexpr int searchFieldFromRight = 320;
+constexpr int fullPitch = 120;
 
-QVector<Placement> frame(int w, int h)
+constexpr int topBarHeight = 100;
+constexpr int sideButtonCount = 6;
+// The smallest side button still holds its icon and caption.
+constexpr int compactPitch = 64;
+
+// The side bar from the top bar down: a 3-pixel separator on the top edge of
+// each button after the first, and one below the last.
+QVector<Placement> sideButtons(int pitch)
 {
     using F = FrameWidget;
-    return {
+    const F order[] = {F::introductionButton, F::parametersSeparator, F::parametersButton,
+                       F::firmwareSeparator,  F::firmwareButton,      F::screenUiSeparator,
+                       F::screenUiButton,     F::modulesSeparator,    F::modulesButton,
+                       F::problemCasesSeparator, F::problemCasesButton, F::sideBarEnd};
+    QVector<Placement> out;
+    for (int i = 0; i < int(std::size(order)); ++i) {
+        const int top = topBarHeight + (i + 1) / 2 * pitch;
+        const bool separator = i % 2 == 1;
+        out.append({order[i], {0, top, sideBarWidth, separator ? 3 : pitch}});
+    }
+    return out;
+}
+
+QVector<Placement> frame(int w, int h, int room)
+{
+    using F = FrameWidget;
+    QVector<Placement> out = {
         {F::boardButton, {5, 30, 186, 30}},
         {F::languageButton, {160, 30, 166, 30}},
         {F::updateButton, {310, 30, 130, 30}},
@@ -31,24 +55,12 @@ QVector<Placement> frame(int w, int h)
         {F::shopButton, shopButtonRect},
         {F::searchField, {w - searchFieldFromRight, 30, 280, 30}},
         {F::searchButton, {w - 30, 33, 25, 25}},
-        {F::topBar, {0, 0, w + 10, 100}},
-        // Side bar: 120-pixel buttons, a 3-pixel separator on the top edge of
-        // each following one.
-        {F::introductionButton, {0, 100, 160, 120}},
-        {F::parametersSeparator, {0, 220, 160, 3}},
-        {F::parametersButton, {0, 220, 160, 120}},
-        {F::firmwareSeparator, {0, 340, 160, 3}},
-        {F::firmwareButton, {0, 340, 160, 120}},
-        {F::screenUiSeparator, {0, 460, 160, 3}},
-        {F::screenUiButton, {0, 460, 160, 120}},
-        {F::modulesSeparator, {0, 580, 160, 3}},
-        {F::modulesButton, {0, 580, 160, 120}},
-        {F::problemCasesSeparator, {0, 700, 160, 3}},
-        {F::problemCasesButton, problemCasesButtonRect},
-        {F::sideBarEnd, {0, 820, 160, 3}},
-        {F::sideBar, {0, h / 50, 160, h}},
-        {F::background, {0, 0, w, h}},
+        {F::topBar, {0, 0, w + 10, topBarHeight}},
     };
+    out += sideButtons(sideButtonPitch(room));
+    out.append({F::sideBar, {0, h / 50, sideBarWidth, h}});
+    out.append({F::background, {0, 0, w, h}});
+    return out;
 }
 
 } // namespace
@@ -109,18 +121,23 @@ int parameterPageHeight(int records, int columnsTop, int minimum)
 
 // The get buttons stand over the lower part of the picture as it is at this
 // size.
-InformationPage informationPage(int w, int h, const Page &page)
+InformationPage informationPage(int w, int h, const Page &page, int room)
 {
     InformationPage out;
     if (page.picture) {
-        if (w < 1000)
+        if (w < 1000 || compact(room))
             out.boardPicture = {w / 2 - 220, h / 4 + 107, 400, 245};
         else
             out.boardPicture = {w / 2 - 220, h / 4 + 107, 800, 490};
     }
+    // In a low room the fixed notes end where their get button still fits.
+    const int fixedNotes = qMin(fixedNotesHeight, room - 180);
     if (page.notes)
-        out.notes = {360, 107, w - 370, page.fixedNotes ? fixedNotesHeight : h / 4};
+        out.notes = {360, 107, w - 370, page.fixedNotes ? fixedNotes : h / 4};
 
+    // In a low window a third of the height no longer clears the notes.
+    const int belowNotes =
+        compact(room) ? qMax(h / 3 + 50, out.notes.bottom() + 14) : h / 3 + 50;
     const int pictureHeight = out.boardPicture.height();
     const int styleRow = h / 4 - 50 + pictureHeight;
     if (page.getFirst) {
@@ -129,9 +146,9 @@ InformationPage informationPage(int w, int h, const Page &page)
         else if (page.picture)
             out.getFirst = {w / 2 + 95, h / 4 + 40 + pictureHeight, 95, 52};
         else if (page.fixedNotes)
-            out.getFirst = {w / 2 + 95, 520, 95, 52};
+            out.getFirst = {w / 2 + 95, 107 + fixedNotes + 13, 95, 52};
         else
-            out.getFirst = {w / 2 + 95, h / 3 + 50, 95, 52};
+            out.getFirst = {w / 2 + 95, belowNotes, 95, 52};
     }
     if (page.getSecond)
         out.getSecond = {w / 2 + 132, styleRow, 95, 52};
@@ -168,10 +185,21 @@ Page pageShowing(const PageGeometries &now, bool oneScreenSize)
     return page;
 }
 
-WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop)
+bool compact(int room)
+{
+    return room < fullRoom;
+}
+
+int sideButtonPitch(int room)
+{
+    return qBound(compactPitch, (room - topBarHeight) / sideButtonCount, fullPitch);
+}
+
+WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop,
+                          int room)
 {
     WindowLayout out;
-    out.frame = frame(w, h);
+    out.frame = frame(w, h, room);
     if (page.parameters) {
         out.parameters = contentPage(w, h);
         out.parameterPage = parameterPage(w, h, englishMode);
@@ -181,7 +209,7 @@ WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int 
     out.webView = webView(w, h, page, centralTop);
     if (page.problemCases)
         out.problemCases = contentPage(w, h);
-    const InformationPage information = informationPage(w, h, page);
+    const InformationPage information = informationPage(w, h, page, room);
     out.notes = information.notes;
     out.getFirst = information.getFirst;
     out.getSecond = information.getSecond;
@@ -214,9 +242,21 @@ QRect openPanel(int x, int statusBarTop)
     return {x, panelFrame.y(), panelFrame.width(), height};
 }
 
-QSize minimumCentralSize()
+QSize minimumCentralSize(int room)
 {
-    return {shopButtonRect.right() + 1 + searchFieldFromRight, problemCasesButtonRect.bottom() + 1};
+    return {shopButtonRect.right() + 1 + searchFieldFromRight,
+            topBarHeight + sideButtonCount * sideButtonPitch(room)};
+}
+
+QRect openingGeometry(const QRect &wanted, const QRect &available, const QMargins &frame)
+{
+    const QRect inside = available.marginsRemoved(frame);
+    QRect out(wanted.topLeft(), wanted.size().boundedTo(inside.size()));
+    out.moveRight(qMin(out.right(), inside.right()));
+    out.moveBottom(qMin(out.bottom(), inside.bottom()));
+    out.moveLeft(qMax(out.left(), inside.left()));
+    out.moveTop(qMax(out.top(), inside.top()));
+    return out;
 }
 
 } // namespace LayoutRules

@@ -1,6 +1,7 @@
 #ifndef LAYOUTRULES_H
 #define LAYOUTRULES_H
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QVector>
@@ -15,6 +16,14 @@
 // gives a showing widget reads as showing again. So a resize never opens or
 // closes a page, and the layout after it does not depend on earlier sizes.
 namespace LayoutRules {
+
+// room: the central widget's height in a window that fills the screen's
+// available area. Below fullRoom the arrangement is compact: the side
+// buttons share the room, the board picture is the small one and the
+// one-size firmware notes leave their get button in sight; from fullRoom up
+// nothing depends on it.
+constexpr int fullRoom = 820;
+bool compact(int room);
 
 // Current geometries of the widgets whose placement depends on their page.
 struct PageGeometries
@@ -126,7 +135,7 @@ struct InformationPage
     QRect getThird;
     QRect boardPicture;
 };
-InformationPage informationPage(int w, int h, const Page &page);
+InformationPage informationPage(int w, int h, const Page &page, int room = fullRoom);
 
 struct WindowLayout
 {
@@ -159,7 +168,11 @@ constexpr int parameterRecordPitch = 120;
 // last record. columnsTop: where the first record starts on the page.
 int parameterPageHeight(int records, int columnsTop, int minimum);
 
-WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop);
+WindowLayout layoutWindow(int w, int h, bool englishMode, const Page &page, int centralTop,
+                          int room = fullRoom);
+
+// Height of each side button, the distance between their top edges.
+int sideButtonPitch(int room);
 
 // The parameters and problem-cases pages, in central widget coordinates.
 QRect contentPage(int w, int h);
@@ -184,7 +197,12 @@ constexpr QRect sideListClosed(160, 108, 0, 0);
 
 // The smallest central widget on which the search field clears the top-bar
 // buttons and the whole side bar is inside.
-QSize minimumCentralSize();
+QSize minimumCentralSize(int room = fullRoom);
+
+// Where the window opens: its wanted place moved and, where it must be,
+// shrunk so that with the window manager's frame it lies inside the
+// screen's available area.
+QRect openingGeometry(const QRect &wanted, const QRect &available, const QMargins &frame);
 
 } // namespace LayoutRules
 

@@ -8,11 +8,12 @@ packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev qml-mod
 if [[ "${1:-}" == "--tests" ]]; then
     # The styled controls draw the rows the parameter page's look is checked
     # against, and the page benchmark's floor; the test module runs the
-    # page script's Qt Quick test; xrdb sets a test desktop's scale. The
+    # page script's Qt Quick test; xrdb sets a test desktop's scale; openbox
+    # frames and maximises the window on the small test screens. The
     # package test checks the package against Debian's rules and its desktop
     # entry and metadata.
     packages+=(xvfb xauth xdotool curl clang libclang-rt-14-dev dpkg-dev qml-module-qtquick-controls
-        qml-module-qttest x11-xserver-utils lintian desktop-file-utils appstream file)
+        qml-module-qttest x11-xserver-utils openbox lintian desktop-file-utils appstream file)
 fi
 
 missing=()

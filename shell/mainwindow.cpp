@@ -33,9 +33,6 @@ MainWindow::MainWindow(QWidget *parent)
     choices.appDir = QCoreApplication::applicationDirPath();
     setWindowTitle(mainWindowTitle(false));
     setGeometry(100, 100, 1200, 864);
-    // Smaller, the search field slides under the top-bar buttons and the
-    // lowest side buttons leave the window.
-    ui->centralWidget->setMinimumSize(LayoutRules::minimumCentralSize());
     choices.dataDir = choices.appDir + DataTree::languageRoot(false);
     ToolkitTexts::use(false);
     webView = new QWebEngineView(this);
@@ -50,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->tabWidget->setCurrentIndex(0);
     collapse({ui->textBrowser, ui->textBrowser_3, ui->label_9});
     createPages();
+    windowGeometry->openOnScreen();
     selectorPanel->setGeometry(LayoutRules::panelClosed);
 
     connectSelectorPanel();

@@ -1,11 +1,40 @@
 #include "windowgeometry.h"
 #include "ui_mainwindow.h"
 
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QWebEngineView>
 
 #include "boardcatalogue.h"
 #include "parameterspage.h"
 #include "window.h"
+
+namespace {
+// The window manager's frame round the window. Until the manager has told
+// it, a title bar and a bottom border of the toolkit's own sizes stand in
+// for it; side borders are left out, so that a window as wide as the screen
+// keeps its width until the frame is known.
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (!known.isNull())
+        return known;
+    const QStyle *style = window.style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {0, title + border, 0, border};
+}
+
+bool frameKnown(const QWidget &window)
+{
+    return window.frameGeometry() != window.geometry();
+}
+} // namespace
 
 WindowGeometry::WindowGeometry(Ui::MainWindow *ui, Window *selectorPanel, QWebEngineView *webView,
                                ParametersPage *parametersPage)
@@ -16,13 +45,16 @@ WindowGeometry::WindowGeometry(Ui::MainWindow *ui, Window *selectorPanel, QWebEn
 {
 }
 
-void WindowGeometry::fit(const BoardInfo *board, bool englishMode)
+void WindowGeometry::fit(const BoardInfo *shownBoard, bool english)
 {
+    board = shownBoard;
+    englishMode = english;
     const QWidget *central = ui->centralWidget;
+    keepMinimum();
     const LayoutRules::Page page =
         LayoutRules::pageShowing(pageGeometries(), board && board->sizeFolders.size() == 1);
     const LayoutRules::WindowLayout layout = LayoutRules::layoutWindow(
-        central->width(), central->height(), englishMode, page, central->y());
+        central->width(), central->height(), englishMode, page, central->y(), room);
 
     for (const LayoutRules::Placement &placement : layout.frame)
         frameWidget(placement.widget)->setGeometry(placement.rect);
@@ -37,6 +69,62 @@ void WindowGeometry::fit(const BoardInfo *board, bool englishMode)
     ui->pushButton_17->setGeometry(layout.getSecond);
     ui->pushButton_18->setGeometry(layout.getThird);
     ui->label_9->setGeometry(layout.boardPicture);
+}
+
+// Smaller than its minimum, the search field would slide under the top-bar
+// buttons and the lowest side buttons leave the window.
+void WindowGeometry::openOnScreen()
+{
+    // The menu and status bars take their heights from the window's layout.
+    ui->centralWidget->window()->layout()->activate();
+    keepMinimum();
+    placeInside();
+    ui->centralWidget->window()->installEventFilter(this);
+}
+
+bool WindowGeometry::eventFilter(QObject *watched, QEvent *event)
+{
+    const QWidget *window = ui->centralWidget->window();
+    // The manager may keep the place it was asked for, so no move need
+    // follow its framing; the first activation or paint after it comes.
+    const QEvent::Type type = event->type();
+    const bool placing =
+        type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint;
+    if (!placedInFrame && watched == window && placing && frameKnown(*window)) {
+        placedInFrame = true;
+        fit(board, englishMode);
+        // The minimum for the known frame takes effect before the window
+        // is placed.
+        ui->centralWidget->window()->layout()->activate();
+        placeInside();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Set again only when the room changes: a minimum set by hand stays.
+void WindowGeometry::keepMinimum()
+{
+    const int now = screenRoom();
+    if (now == room)
+        return;
+    room = now;
+    ui->centralWidget->setMinimumSize(LayoutRules::minimumCentralSize(room));
+}
+
+int WindowGeometry::screenRoom() const
+{
+    const QWidget *central = ui->centralWidget;
+    const QWidget *window = central->window();
+    const QMargins frame = frameMargins(*window);
+    const int chrome = window->height() + frame.top() + frame.bottom() - central->height();
+    return window->screen()->availableGeometry().height() - chrome;
+}
+
+void WindowGeometry::placeInside()
+{
+    QWidget *window = ui->centralWidget->window();
+    window->setGeometry(LayoutRules::openingGeometry(
+        window->geometry(), window->screen()->availableGeometry(), frameMargins(*window)));
 }
 
 LayoutRules::PageGeometries WindowGeometry::pageGeometries() const

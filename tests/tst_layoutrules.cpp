@@ -10,6 +10,8 @@
 #include "layoutsequence.h"
 #include "resizecases.h"
 
+Q_DECLARE_METATYPE(QMargins)
+
 using LayoutRules::PageGeometries;
 using LayoutRules::WindowLayout;
 using LayoutSequence::WindowState;
@@ -143,6 +145,92 @@ QSize randomSize(QRandomGenerator &g)
     return QSize(w, h);
 }
 
+
+// The pages as the navigation shows them, one at a time.
+QVector<LayoutRules::Page> shownPages()
+{
+    using LayoutRules::Page;
+    Page parameters, web, beside, problems, notes, fixed, styles;
+    parameters.parameters = true;
+    web.web = true;
+    beside.web = beside.webBesidePanel = beside.panelOpen = true;
+    problems.problemCases = true;
+    notes.notes = notes.getFirst = true;
+    fixed = notes;
+    fixed.fixedNotes = true;
+    styles.notes = styles.picture = styles.getFirst = styles.getSecond = styles.getThird = true;
+    Page picture = styles;
+    picture.getSecond = picture.getThird = false;
+    QVector<Page> out;
+    for (const Page *page : {&parameters, &web, &beside, &problems, &notes, &fixed, &styles,
+                             &picture})
+        out.append(*page);
+    out.append(Page());
+    return out;
+}
+
+struct Placed
+{
+    QString name;
+    QRect rect;
+};
+
+// Every rectangle of the layout in window coordinates but the parameters
+// page's children, which are in the page's own.
+QVector<Placed> windowRects(const WindowLayout &layout)
+{
+    QVector<Placed> out;
+    for (const LayoutRules::Placement &p : layout.frame)
+        out.append({LayoutSequence::formName(p.widget), p.rect});
+    for (const LayoutSequence::NamedRect &page : LayoutSequence::pageWidgets(
+             {layout.parameters, layout.selectorPanel, layout.webView, layout.problemCases,
+              layout.notes, layout.getFirst, layout.getSecond, layout.getThird,
+              layout.boardPicture}))
+        out.append({page.name, page.rect});
+    return out;
+}
+
+QString text(const Placed &p)
+{
+    return QString("%1 (%2, %3, %4 x %5)")
+        .arg(p.name).arg(p.rect.x()).arg(p.rect.y()).arg(p.rect.width()).arg(p.rect.height());
+}
+
+// What a compact layout at w x h does that the full one does at the same
+// width with as much height left below the side bar: a rectangle outside the window, two that
+// overlap, the arrow, the hint or the open button outside the page.
+QString compactFault(int w, int h, bool english, const LayoutRules::Page &page, int room)
+{
+    const QRect window(0, 0, w, h);
+    const QVector<Placed> compact =
+        windowRects(LayoutRules::layoutWindow(w, h, english, page, 0, room));
+    const int fullHeight = h + LayoutRules::minimumCentralSize().height()
+                           - LayoutRules::minimumCentralSize(room).height();
+    const QVector<Placed> full =
+        windowRects(LayoutRules::layoutWindow(w, fullHeight, english, page, 0));
+    for (int i = 0; i < compact.size(); ++i) {
+        const bool fullInside = QRect(0, 0, w, fullHeight).contains(full.at(i).rect);
+        if (!compact.at(i).rect.isEmpty() && fullInside && !window.contains(compact.at(i).rect))
+            return text(compact.at(i)) + " leaves the window";
+        for (int j = i + 1; j < compact.size(); ++j) {
+            if (compact.at(i).rect.intersects(compact.at(j).rect)
+                && !full.at(i).rect.intersects(full.at(j).rect))
+                return text(compact.at(i)) + " overlaps " + text(compact.at(j));
+        }
+    }
+    const auto children = LayoutRules::layoutWindow(w, h, english, page, 0, room).parameterPage;
+    if (!children)
+        return QString();
+    const QRect tabPage(QPoint(0, 0), LayoutRules::contentPage(w, h).size());
+    for (const Placed &child : {Placed{"arrow", children->saveButtons},
+                                Placed{"hint", children->hints},
+                                Placed{"open button", children->openButtons}}) {
+        if (!tabPage.contains(child.rect))
+            return text(child) + " leaves the page";
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestLayoutRules : public QObject
@@ -159,6 +247,11 @@ private slots:
     void randomSequences();
     void minimumSizeIsTheSmallestThatKeepsTheFrameClear();
     void parameterPageHoldsEveryRecord();
+    void compactLayoutKeepsEverythingInside();
+    void fullRoomChangesNothing();
+    void compactMinimumFitsTheRoom();
+    void openingGeometry_data();
+    void openingGeometry();
 };
 
 void TestLayoutRules::frame()
@@ -323,6 +416,96 @@ void TestLayoutRules::parameterPageHoldsEveryRecord()
         QVERIFY2(LayoutRules::parameterPageHeight(records + 1, top, minimum) >= height,
                  qPrintable(c));
     }
+}
+
+// Rooms from a 1280 x 720 screen's with a taskbar (under 600) up to the
+// full one, at every size from the room's minimum up.
+void TestLayoutRules::compactLayoutKeepsEverythingInside()
+{
+    const QVector<LayoutRules::Page> pages = shownPages();
+    QRandomGenerator g(1280720);
+    for (int run = 0; run < 3000; ++run) {
+        const int room = g.bounded(540, LayoutRules::fullRoom);
+        const QSize minimum = LayoutRules::minimumCentralSize(room);
+        const int w = g.bounded(minimum.width(), 2000);
+        const int h = g.bounded(2) ? minimum.height() : g.bounded(minimum.height(), room + 200);
+        const bool english = g.bounded(2);
+        const int page = g.bounded(int(pages.size()));
+        const QString fault = compactFault(w, h, english, pages.at(page), room);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("room %1, %2 x %3, page %4: %5")
+                                                 .arg(room).arg(w).arg(h).arg(page).arg(fault)));
+    }
+}
+
+void TestLayoutRules::fullRoomChangesNothing()
+{
+    const QVector<LayoutRules::Page> pages = shownPages();
+    QRandomGenerator g(1200900);
+    for (int run = 0; run < 3000; ++run) {
+        const int room =
+            g.bounded(2) ? LayoutRules::fullRoom : g.bounded(LayoutRules::fullRoom, 3000);
+        const QSize size = randomSize(g);
+        const bool english = g.bounded(2);
+        const LayoutRules::Page &page = pages.at(g.bounded(int(pages.size())));
+        const int top = g.bounded(2) ? 0 : 21;
+        const QVector<Placed> today =
+            windowRects(LayoutRules::layoutWindow(size.width(), size.height(), english, page, top));
+        const QVector<Placed> inRoom = windowRects(LayoutRules::layoutWindow(
+            size.width(), size.height(), english, page, top, room));
+        for (int i = 0; i < today.size(); ++i)
+            QVERIFY2(today.at(i).rect == inRoom.at(i).rect,
+                     qPrintable(QString("room %1: %2 became %3")
+                                    .arg(room).arg(text(today.at(i)), text(inRoom.at(i)))));
+        QCOMPARE(LayoutRules::minimumCentralSize(room), LayoutRules::minimumCentralSize());
+    }
+}
+
+// The side bar fills its minimum exactly, so a window at its minimum has
+// every side button inside; the minimum is no higher than the room.
+void TestLayoutRules::compactMinimumFitsTheRoom()
+{
+    for (int room = 520; room <= LayoutRules::fullRoom; ++room) {
+        const QSize minimum = LayoutRules::minimumCentralSize(room);
+        const WindowLayout layout =
+            LayoutRules::layoutWindow(minimum.width(), minimum.height(), false, {}, 0, room);
+        const QString at = QString("room %1").arg(room);
+        QVERIFY2(minimum.height() <= room, qPrintable(at));
+        QVERIFY2(framePlacement(layout, "pushButton_13").bottom() + 1 == minimum.height(),
+                 qPrintable(at));
+        QVERIFY2(framePlacement(layout, "pushButton_4").top() == 100, qPrintable(at));
+        QCOMPARE(minimum.width(), LayoutRules::minimumCentralSize().width());
+    }
+}
+
+void TestLayoutRules::openingGeometry_data()
+{
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("expected");
+    const QMargins frame(1, 20, 1, 5);
+    QTest::newRow("fits: stays") << QRect(100, 100, 1200, 864) << QRect(0, 0, 1600, 1200)
+                                 << frame << QRect(100, 100, 1200, 864);
+    QTest::newRow("too low: shrinks below the title")
+        << QRect(100, 100, 1200, 864) << QRect(0, 0, 1280, 720) << frame
+        << QRect(79, 20, 1200, 695);
+    QTest::newRow("beside a top panel") << QRect(100, 100, 1200, 864) << QRect(0, 32, 1366, 736)
+                                        << frame << QRect(100, 52, 1200, 711);
+    QTest::newRow("too wide: narrows") << QRect(0, 0, 1200, 600) << QRect(0, 0, 1024, 768)
+                                       << frame << QRect(1, 20, 1022, 600);
+    QTest::newRow("second screen") << QRect(100, 100, 1200, 864) << QRect(1920, 0, 1280, 1024)
+                                   << frame << QRect(1921, 100, 1200, 864);
+}
+
+void TestLayoutRules::openingGeometry()
+{
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, expected);
+    const QRect placed = LayoutRules::openingGeometry(wanted, available, frame);
+    QCOMPARE(placed, expected);
+    QVERIFY(available.contains(placed.marginsAdded(frame)));
 }
 
 QTEST_APPLESS_MAIN(TestLayoutRules)

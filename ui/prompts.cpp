@@ -1,7 +1,12 @@
 #include "prompts.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 
 #include "removabledrives.h"
@@ -45,6 +50,41 @@ private:
     QList<QUrl> added;
 };
 
+// A box is never higher than this part of the screen's available height,
+// a scrolling text no wider: the rest is left to the window manager's frame.
+constexpr int screenPercent = 80;
+
+// A text too high for the screen would push the box's buttons below it; it
+// scrolls inside the box instead. The box sizes itself round its layout
+// when it shows, so the scroll area's fixed height sets the box's height.
+void fitToScreen(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!label || !grid)
+        return;
+    const QWidget *over = box.parentWidget() ? box.parentWidget() : &box;
+    const QSize screen = over->screen()->availableGeometry().size();
+    const int room = screen.height() * screenPercent / 100;
+    if (box.sizeHint().height() <= room)
+        return;
+    const int others = box.sizeHint().height() - label->sizeHint().height();
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    auto *scroller = new QScrollArea(&box);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int lineWidth =
+        label->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width();
+    grid->removeWidget(label);
+    scroller->setWidget(label);
+    label->setWordWrap(true);
+    scroller->setMinimumWidth(qMin(lineWidth, screen.width() * screenPercent / 100));
+    scroller->setFixedHeight(room - others);
+    grid->addWidget(scroller, row, column, rowSpan, columnSpan);
+}
+
 QString firstChosen(QFileDialog &dialog, const QStringList &drives)
 {
     const DriveShortcuts shortcuts(dialog, drives);
@@ -64,6 +104,7 @@ QMessageBox::StandardButton Prompts::message(QWidget *parent, QMessageBox::Icon 
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    fitToScreen(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -79,6 +120,7 @@ QMessageBox::StandardButton Prompts::labelledMessage(QWidget *parent, QMessageBo
         if (button.first == defaultButton)
             box.setDefaultButton(added);
     }
+    fitToScreen(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
