@@ -150,12 +150,19 @@ QString TestClientCommand::startClient(const QProcessEnvironment &environment,
     own.insert("XDG_CONFIG_HOME", settings);
     client.reset(new QProcess);
     client->setProcessEnvironment(own);
+    // What the client says reaches the test's log, so a failed start shows why.
+    client->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     client->start(program, QStringList());
     QString title;
-    const bool shown =
-        client->waitForStarted(eventTimeoutMs)
-        && QTest::qWaitFor([&] { return !(title = shownTitle()).isEmpty(); }, eventTimeoutMs);
-    return shown ? title : QString();
+    const auto shownOrEnded = [&] {
+        return !(title = shownTitle()).isEmpty() || client->state() == QProcess::NotRunning;
+    };
+    const bool settled =
+        client->waitForStarted(eventTimeoutMs) && QTest::qWaitFor(shownOrEnded, eventTimeoutMs);
+    if (title.isEmpty())
+        qWarning("the client showed no window: %s, exit code %d",
+                 !settled ? "none came in time" : "it ended", client->exitCode());
+    return title;
 }
 
 // SIGTERM ends the run without a close.
