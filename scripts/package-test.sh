@@ -7,7 +7,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 if [[ -z "${DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" "$0" "$@"
 fi
 dir="$top/build-package"
 cmake -S "$top" -B "$dir" -DVORLA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DVORLA_WERROR=ON >/dev/null
