@@ -1,4 +1,5 @@
 #include "filereading.h"
+#include "qtversions.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +34,7 @@ const KindLimit limits[] = {
 void failWithErrno(Failure *failure)
 {
     failure->cause = Failure::Cause::System;
-    failure->systemReason = qt_error_string(errno);
+    failure->systemReason = QtVersions::systemErrorText(errno);
 }
 
 // Up to most + 1 bytes: one more than the limit tells a file that grew.

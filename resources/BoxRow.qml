@@ -35,12 +35,12 @@ Rectangle {
     Accessible.checkable: true
     Accessible.checked: checked
 
-    Keys.onPressed: {
+    Keys.onPressed: function(event) {
         focusFromClick = false
         if (event.key === Qt.Key_Space && !event.isAutoRepeat && !pointer.pressed)
             spaceDown = true
     }
-    Keys.onReleased: {
+    Keys.onReleased: function(event) {
         if (event.key === Qt.Key_Space && !event.isAutoRepeat && spaceDown) {
             spaceDown = false
             checked = !checked

@@ -88,8 +88,11 @@ void setToolkitAttributes()
 {
     // The declarative views and the web view share one process.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Always on in Qt 6.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     // Whole factors only: the form's one-pixel lines and its pictures, drawn
     // at 1x and 2x, stay on whole device pixels, and a display that reports
     // 100 DPI instead of 96 is not enlarged by 4 %. A 150 % desktop gets the

@@ -1,9 +1,10 @@
 #include "toolkittexts.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+
+#include "qtversions.h"
 
 namespace {
 // Owned by the application, so it goes with it.
@@ -28,7 +29,7 @@ bool exchange(bool english, const QString &folder)
 
 QString ToolkitTexts::systemFolder()
 {
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    return QtVersions::translationsFolder();
 }
 
 bool ToolkitTexts::use(bool english, const QString &folder)
