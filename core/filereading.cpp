@@ -1,5 +1,4 @@
 #include "filereading.h"
-#include "qtversions.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,7 +33,7 @@ const KindLimit limits[] = {
 void failWithErrno(Failure *failure)
 {
     failure->cause = Failure::Cause::System;
-    failure->systemReason = QtVersions::systemErrorText(errno);
+    failure->systemReason = qt_error_string(errno);
 }
 
 // Up to most + 1 bytes: one more than the limit tells a file that grew.

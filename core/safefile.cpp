@@ -1,7 +1,6 @@
 #include "safefile.h"
 
 #include "filereading.h"
-#include "qtversions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +34,7 @@ bool fail(const QString &why, QString *error)
 
 QString systemReason(const QString &path, int code)
 {
-    return QStringLiteral("%1: %2").arg(path, QtVersions::systemErrorText(code));
+    return QStringLiteral("%1: %2").arg(path, qt_error_string(code));
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)

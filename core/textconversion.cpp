@@ -78,7 +78,9 @@ bool decodeUtf8Strictly(const char *bytes, int size, QString *text)
 {
     if (!QByteArrayView(bytes, size).isValidUtf8())
         return false;
-    *text = QString::fromUtf8(bytes, size);
+    // QString::fromUtf8() would drop a leading U+FEFF.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    *text = decoder.decode(QByteArrayView(bytes, size));
     return true;
 }
 
