@@ -43,7 +43,7 @@ install(FILES ${generated}/${VORLA_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAK
 # repository at build time; the largest is that picture.
 set(icon_sizes 16 32 48 64 128)
 add_executable(iconsizes ${packaging}/iconsizes.cpp)
-target_link_libraries(iconsizes PRIVATE Qt5::Gui)
+target_link_libraries(iconsizes PRIVATE ${QT}::Gui)
 set(icons)
 foreach(size ${icon_sizes})
     list(APPEND icons ${generated}/icons/${size}.png)
@@ -82,6 +82,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # there: the declarative modules its page imports at run time and the
 # toolkit's translations of its dialog texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml-module-qtquick2, qttranslations5-l10n")
+if(VORLA_QT_MAJOR EQUAL 6)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qt6-translations-l10n")
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml-module-qtquick2, qttranslations5-l10n")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-dejavu-extra")
 include(CPack)

@@ -1,19 +1,10 @@
 #include "textcodec_p.h"
 
-#include <QTextCodec>
+#include "textconversion.h"
 
 namespace TextCodec {
 
 namespace {
-
-// The GB18030 decoder replaces bytes it cannot read without counting them as
-// invalid; only a text that encodes back to the same bytes was read right.
-bool decodesLosslessly(QTextCodec *codec, const QByteArray &bytes, QString *text)
-{
-    *text = codec->toUnicode(bytes);
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    return codec->fromUnicode(text->constData(), text->size(), &state) == bytes;
-}
 
 // How unlikely a reading is: an unusual character weighs 2, an uncommon one 1.
 const int unusual = 2;
@@ -85,7 +76,7 @@ DecodedText bestReading(const QByteArray &bytes)
     // GB18030 at all comes after it.
     DecodedText gb18030{QString(), "GB18030"};
     if (weighGb18030(bytes) < lightest
-        && decodesLosslessly(codecNamed("GB18030"), bytes, &gb18030.text))
+        && TextConversion::decodesLosslessly("GB18030", bytes, &gb18030.text))
         return gb18030;
     if (escapes * unusual < latin1)
         return utf8;

@@ -1,8 +1,7 @@
 #include "templatereader.h"
 
 #include "textcodec.h"
-
-#include <QTextCodec>
+#include "textconversion.h"
 
 #include <algorithm>
 #include <array>
@@ -177,10 +176,10 @@ enum class Mark { None, Utf8, Other };
 
 Mark markOf(const QByteArray &start)
 {
-    const QTextCodec *marked = QTextCodec::codecForUtfText(start, nullptr);
-    if (!marked)
+    const QByteArray marked = TextConversion::markedEncoding(start);
+    if (marked.isEmpty())
         return Mark::None;
-    return marked->mibEnum() == 106 ? Mark::Utf8 : Mark::Other;
+    return marked == "UTF-8" ? Mark::Utf8 : Mark::Other;
 }
 
 // Decodes pieces of whole lines with the codec decode() takes for bytes that
@@ -196,17 +195,15 @@ public:
     // False once the bytes are not UTF-8 throughout.
     bool add(const char *bytes, int size)
     {
-        const QString text = utf8->toUnicode(bytes, size, &state);
-        if (state.invalidChars > 0 || state.remainingChars > 0)
+        QString text;
+        if (!TextConversion::decodeUtf8Strictly(bytes, size, &text))
             return false;
         builder.addText(text);
         return true;
     }
 
 private:
-    RecordBuilder builder;
-    QTextCodec *utf8 = QTextCodec::codecForMib(106);
-    QTextCodec::ConverterState state{QTextCodec::IgnoreHeader}; // a mark is skipped before
+    RecordBuilder builder; // a mark is skipped before the first piece
 };
 
 // Just after the last line end in bytes [from, from + size), else just after

@@ -5,14 +5,9 @@
 
 #include "textcodec.h"
 
-class QTextCodec;
-
 namespace TextCodec {
 
 const ushort escapeBase = 0xDC00;
-
-// The codec of that name, else UTF-8.
-QTextCodec *codecNamed(const QByteArray &name);
 
 // Every byte that starts no well-formed UTF-8 sequence becomes its escape.
 QString decodeUtf8Escaping(const QByteArray &bytes, int *escapes);

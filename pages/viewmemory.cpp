@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -54,12 +55,18 @@ public:
     {
         window->setPersistentSceneGraph(false);
         connect(window, &QQuickWindow::sceneGraphInitialized, this,
-                [this, window] { context = window->openglContext(); }, Qt::DirectConnection);
+                [this, window] { context = openglContextOf(window); }, Qt::DirectConnection);
         connect(window, &QQuickWindow::sceneGraphInvalidated, this, &SceneGraphRelease::freeReleased,
                 Qt::DirectConnection);
     }
 
 private:
+    static QOpenGLContext *openglContextOf(QQuickWindow *window)
+    {
+        return static_cast<QOpenGLContext *>(window->rendererInterface()->getResource(
+                window, QSGRendererInterface::OpenGLContextResource));
+    }
+
     void freeReleased()
     {
         if (!context || context != QOpenGLContext::currentContext())

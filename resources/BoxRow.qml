@@ -38,12 +38,12 @@ Rectangle {
     Accessible.checked: checked
     Accessible.name: spokenName
 
-    Keys.onPressed: {
+    Keys.onPressed: function(event) {
         focusFromClick = false
         if (event.key === Qt.Key_Space && !event.isAutoRepeat && !pointer.pressed)
             spaceDown = true
     }
-    Keys.onReleased: {
+    Keys.onReleased: function(event) {
         if (event.key === Qt.Key_Space && !event.isAutoRepeat && spaceDown) {
             spaceDown = false
             checked = !checked

@@ -65,8 +65,8 @@ Rectangle {
         return item !== null
     }
 
-    Keys.onTabPressed: event.accepted = focusInSight(true)
-    Keys.onBacktabPressed: event.accepted = focusInSight(false)
+    Keys.onTabPressed: function(event) { event.accepted = focusInSight(true) }
+    Keys.onBacktabPressed: function(event) { event.accepted = focusInSight(false) }
 
     SystemPalette {
         id: palette
@@ -105,8 +105,8 @@ Rectangle {
             delegate: NameRow {
                 entry: modelData
                 lineWidth: page.rowWidth
-                onPointerEntered: tip.show(line, function() { return modelData })
-                onPointerExited: tip.hide(line)
+                onPointerEntered: function(line) { tip.show(line, function() { return modelData }) }
+                onPointerExited: function(line) { tip.hide(line) }
             }
         }
     }
@@ -143,10 +143,10 @@ Rectangle {
                       ? "" : Rows.shownAsTyped(fieldTexts, record, page.fieldCharacters)
                 selectionColor: palette.highlight
                 selectedTextColor: palette.highlightedText
-                onTyping: valueColumn.typing(record, typed)
-                onTaken: valueColumn.dataFormQml(record, value)
-                onPointerEntered: tip.show(line, function() { return field.tipText })
-                onPointerExited: tip.hide(line)
+                onTyping: function(typed) { valueColumn.typing(record, typed) }
+                onTaken: function(value) { valueColumn.dataFormQml(record, value) }
+                onPointerEntered: function(line) { tip.show(line, function() { return field.tipText }) }
+                onPointerExited: function(line) { tip.hide(line) }
             }
         }
     }
@@ -179,8 +179,8 @@ Rectangle {
                                             nameModel[2 * modelData.index + 1])
                 lineHeight: defaultLine.implicitHeight
                 onSwitched: switchColumn.dataFormQ(modelData.index, checked ? 1 : -1)
-                onPointerEntered: tip.show(line, function() { return box.templateTip })
-                onPointerExited: tip.hide(line)
+                onPointerEntered: function(line) { tip.show(line, function() { return box.templateTip }) }
+                onPointerExited: function(line) { tip.hide(line) }
             }
         }
     }

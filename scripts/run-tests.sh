@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, each on a virtual display of its own:
-# the normal suite, the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, and the test of
-# the installed Debian package.
+# the normal suite, the normal suite built against Qt 6, the same suite built
+# with AddressSanitizer and UndefinedBehaviorSanitizer (against Qt 5: under
+# Qt 6 the web engine trips the type-mismatch check), the fuzzers for a
+# bounded time, and the test of the installed Debian package.
 #   scripts/run-tests.sh            everything
-#   scripts/run-tests.sh --quick    the normal suite only
+#   scripts/run-tests.sh --quick    the normal suites only
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-"$top/scripts/setup.sh" --tests
+"$top/scripts/setup.sh" --tests --qt6
 
 # The tests turn the web engine's sandbox off themselves (it refuses to start
 # as root with it on); nothing else here does.
@@ -58,6 +59,7 @@ stage() { # name, command...
 }
 
 stage "normal suite" suite "$top/build-tests"
+stage "normal suite, Qt 6" suite "$top/build-tests-qt6" -DVORLA_QT_MAJOR=6
 if [[ "${1:-}" != "--quick" ]]; then
     # The benchmarks are built (and so compiled without warnings) above.
     stage "sanitizer suite" suite "$top/build-asan" -DVORLA_SANITIZE=ON -DVORLA_BENCHMARKS=OFF

@@ -117,8 +117,16 @@ void setToolkitAttributes()
 {
     // The declarative views and the web view share one process.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Scaling is always on in Qt 6, which would also make up for a rounded
+    // factor in the text alone (a 150 % desktop's text at 1.5x in a window
+    // at 2x); the text is scaled with the widgets, as in Qt 5.
+    if (!qEnvironmentVariableIsSet("QT_DPI_ADJUSTMENT_POLICY"))
+        qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
+#else
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     // Whole factors only: the form's one-pixel lines and its pictures, drawn
     // at 1x and 2x, stay on whole device pixels, and a display that reports
     // 100 DPI instead of 96 is not enlarged by 4 %. A 150 % desktop gets the

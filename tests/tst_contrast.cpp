@@ -267,7 +267,7 @@ QString withoutComment(const QString &line)
     for (int k = 0; k < line.size(); ++k) {
         if (line[k] == '"' && (k == 0 || line[k - 1] != '\\'))
             inString = !inString;
-        else if (!inString && line.midRef(k, 2) == "//")
+        else if (!inString && QStringView(line).mid(k, 2) == u"//")
             return line.left(k);
     }
     return line;

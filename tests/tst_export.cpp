@@ -11,7 +11,6 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextCodec>
 
 #include <memory>
 
@@ -321,10 +320,9 @@ void ExportTest::encodingFollowsTheTemplate_data()
 void ExportTest::encodingFollowsTheTemplate()
 {
     QFETCH(QByteArray, codec);
-    QTextCodec *textCodec = QTextCodec::codecForName(codec);
-    QVERIFY(textCodec);
+    QVERIFY(knowsEncoding(codec));
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
-                       textCodec->fromUnicode(";热床温度\nM140 S&60\n"));
+                       encodedIn(codec, ";热床温度\nM140 S&60\n"));
     QVERIFY(openPage(2));
     QCOMPARE(page->probe.paramTexts1().value(0), QString(";热床温度\r\n"));
     const QString path = target("encoded.gcode");
@@ -332,7 +330,7 @@ void ExportTest::encodingFollowsTheTemplate()
 
     page->clickArrow(1);
 
-    QCOMPARE(readFileBytes(path), textCodec->fromUnicode(";热床温度\r\nM140 S60\r\n\n"));
+    QCOMPARE(readFileBytes(path), encodedIn(codec, ";热床温度\r\nM140 S60\r\n\n"));
 }
 
 void ExportTest::unreadableBytesShownMarkedAndWrittenBack_data()
@@ -388,10 +386,9 @@ void ExportTest::wideTemplateIsWrittenAsUtf8()
 {
     QFETCH(QByteArray, codec);
     const QString text = fromUtf8(";热床温度\r\nM140 S&60\r\n;风扇\r\nM106 S&255\r\n");
-    QTextCodec *textCodec = QTextCodec::codecForName(codec);
-    QVERIFY(textCodec);
+    QVERIFY(knowsEncoding(codec));
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode",
-                       textCodec->fromUnicode(text)); // with a byte-order mark
+                       encodedIn(codec, text)); // with a byte-order mark
     QVERIFY(openPage(2));
     QCOMPARE(page->probe.paramTexts1().value(0), fromUtf8(";热床温度\r\n"));
     const QString path = target("wide.gcode");

@@ -15,7 +15,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTextCodec>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -679,9 +678,8 @@ void FaultsTest::unusualTemplate_data()
 
     const char withNul[] = ";a\0b\r\nM1 S&1\0\r\n;\0\nM2 T&x\0y\r\n;c\nM3 I&4\n";
     QTest::newRow("NUL bytes") << QByteArray(withNul, sizeof(withNul) - 1) << QByteArray("UTF-8");
-    QTextCodec *gb18030 = QTextCodec::codecForName("GB18030");
     QTest::newRow("GB18030 comments, not UTF-8")
-        << gb18030->fromUnicode(";喷头温度（摄氏度）\r\nM104 S&200\r\n;热床温度\r\n~M140 S&60\r\n"
+        << encodedIn("GB18030", ";喷头温度（摄氏度）\r\nM104 S&200\r\n;热床温度\r\n~M140 S&60\r\n"
                                 ";风扇\r\nM106 I&255\r\n")
         << QByteArray("GB18030");
     QTest::newRow("Latin-1 comments, neither UTF-8 nor GB18030")
@@ -717,14 +715,13 @@ void FaultsTest::unusualTemplate()
     for (const ExportOracle::Record &record : records)
         flags << (record.optional ? "true" : "false");
     QCOMPARE(page->probe.paramFlags1(), flags);
-    QTextCodec *textCodec = QTextCodec::codecForName(codec);
-    QVERIFY(textCodec);
+    QVERIFY(knowsEncoding(codec));
     QStringList texts;
     QStringList values;
     for (const ExportOracle::Record &record : records) {
-        texts << textCodec->toUnicode(record.comments.join("\r\n") + "\r\n")
-              << textCodec->toUnicode(record.head);
-        values << textCodec->toUnicode(record.value);
+        texts << decodedFrom(codec, record.comments.join("\r\n") + "\r\n")
+              << decodedFrom(codec, record.head);
+        values << decodedFrom(codec, record.value);
     }
     QCOMPARE(page->probe.paramTexts1(), texts);
     QCOMPARE(page->probe.paramValues1(), values);

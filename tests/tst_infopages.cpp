@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QTextBrowser>
-#include <QTextCodec>
 #include <QWebEngineView>
 
 #include <memory>
@@ -382,7 +381,7 @@ void TestInfoPages::notesText_data()
     const QString chinese = QString::fromUtf8("固件说明");
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF") + chinese.toUtf8() + "\n" << chinese + "\n" << chinese + "\n";
-    QTest::newRow("GB18030") << QTextCodec::codecForName("GB18030")->fromUnicode(chinese) + "\r\n"
+    QTest::newRow("GB18030") << encodedIn("GB18030", chinese) + "\r\n"
                              << chinese + "\n" << chinese + "\n";
     QTest::newRow("UTF-8 with one Latin-1 byte")
         << chinese.toUtf8() + " caf\xe9\r\n" + chinese.toUtf8() + "\n"

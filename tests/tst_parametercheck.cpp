@@ -263,6 +263,9 @@ void ParameterCheckTest::invalidValueIsMarkedAndQuestioned()
     if (!valid) {
         QVERIFY(!reason.isEmpty());
         const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
+        // From beside the field, as the other hover checks here: under Qt 6 a
+        // move onto the pointer's last position may bring no hover.
+        QTest::mouseMove(page->view(1)->quickWindow(), centre.toPoint() - QPoint(0, 40));
         QTest::mouseMove(page->view(1)->quickWindow(), centre.toPoint());
         QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
         QTRY_VERIFY(tip->isVisible());

@@ -1,9 +1,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextCodec>
 
 #include "boardcatalogue.h"
+#include "filesupport.h"
 #include "parameterfile.h"
 #include "parametertext.h"
 #include "templatereader.h"
@@ -136,12 +136,11 @@ void ParameterFileTest::unchangedRoundTrip()
     QFETCH(QByteArray, codec);
     QFETCH(QString, lineEnd);
 
-    QTextCodec *textCodec = QTextCodec::codecForName(codec);
-    const QByteArray templateBytes = textCodec->fromUnicode(templateLines.join(lineEnd) + lineEnd);
+    const QByteArray templateBytes = encodedIn(codec, templateLines.join(lineEnd) + lineEnd);
     const ParameterTemplate parsed = TemplateReader::parseBytes(templateBytes);
     QCOMPARE(parsed.codec, codec);
     QCOMPARE(TextCodec::encode(ParameterFile::text(parsed.texts, parsed.values), parsed.codec),
-             textCodec->fromUnicode(fileText(exportedLines)));
+             encodedIn(codec, fileText(exportedLines)));
 }
 
 void ParameterFileTest::withDefaultSuffix_data()

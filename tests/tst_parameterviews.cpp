@@ -209,7 +209,7 @@ QByteArray ParameterViewsTest::exported(int view)
 void ParameterViewsTest::listModelHandsOutIndexedCopies()
 {
     DataObject model;
-    QVERIFY(QMetaType::type("arrayData") != QMetaType::UnknownType);
+    QVERIFY(isMetaTypeName("arrayData"));
     QVERIFY(model.getmylist().isEmpty());
 
     model.setmylist({"5", "", "1.5"});

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -50,12 +49,14 @@ void reportAndClose()
         MainWindowProbe probe(*window);
         QObject::connect(probe.webView(), &QWebEngineView::loadFinished, window,
                          [window, probe](bool ok) mutable {
-                             QTextStream out(stdout);
-                             out.setCodec("UTF-8");
-                             out << "dataDir=" << probe.dataDir() << "\n"
-                                 << "page=" << probe.webView()->url().toLocalFile() << "\n"
-                                 << "loaded=" << ok << "\n"
-                                 << "title=" << probe.webView()->title() << "\n";
+                             const QString report =
+                                     "dataDir=" + probe.dataDir() + "\n"
+                                     + "page=" + probe.webView()->url().toLocalFile() + "\n"
+                                     + "loaded=" + QString::number(int(ok)) + "\n"
+                                     + "title=" + probe.webView()->title() + "\n";
+                             QFile out;
+                             out.open(stdout, QIODevice::WriteOnly);
+                             out.write(report.toUtf8());
                              out.flush();
                              window->close();
                          });

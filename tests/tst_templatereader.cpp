@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCodec>
 
 #include <algorithm>
 #include <limits>
@@ -165,7 +164,7 @@ void TemplateReaderTest::parseBytes_data()
 
     const QString chinese = QString::fromUtf8(";最大温度\n;喷头\nM104 S&200\n");
     QTest::newRow("gb18030")
-            << QTextCodec::codecForName("GB18030")->fromUnicode(chinese)
+            << encodedIn("GB18030", chinese)
             << QStringList{QString::fromUtf8(";最大温度\r\n;喷头\r\n"), "M104 S"}
             << QStringList{"200"} << QStringList{"false"} << QByteArray("GB18030");
 
@@ -223,8 +222,7 @@ void TemplateReaderTest::unchangedExportIsByteExact_data()
                           "~M104 S&200\r\n")
             << QByteArray("ISO-8859-1");
     QTest::newRow("gb18030, with a four-byte character")
-            << QTextCodec::codecForName("GB18030")->fromUnicode(
-                       QString::fromUtf8(";最大温度（摄氏度）\r\n;喷头 😀\r\nM104 S&200\r\n;热床\r\nM140 S&60\r\n"))
+            << encodedIn("GB18030", QString::fromUtf8(";最大温度（摄氏度）\r\n;喷头 😀\r\nM104 S&200\r\n;热床\r\nM140 S&60\r\n"))
             << QByteArray("GB18030");
 }
 
@@ -320,8 +318,7 @@ void TemplateReaderTest::chunkedReadMatchesWholeText_data()
     QTest::newRow("latin-1 after valid lines")
             << longRun + "M1&2\n;Vitesse de d\xe9placement\nM203 X&300\n";
     QTest::newRow("gb18030")
-            << QTextCodec::codecForName("GB18030")->fromUnicode(
-                       QString::fromUtf8(";最大温度\r\n;喷头\r\nM104 S&200\r\n"));
+            << encodedIn("GB18030", QString::fromUtf8(";最大温度\r\n;喷头\r\nM104 S&200\r\n"));
     QTest::newRow("utf-16") << utf16leWithMark(QString::fromLatin1(workedExample));
     QTest::newRow("carriage returns inside lines and at the end")
             << QByteArray("\r;a\rb\r\r\n;c\r\r\n~M1\r&\r2\r\n\r\n;d\nM3&4\r\r");
@@ -365,8 +362,7 @@ void TemplateReaderTest::readFileReadsTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Delta-Kossel.gcode");
-    QVERIFY(writeFileBytes(path, QTextCodec::codecForName("GB18030")->fromUnicode(
-                                         QString::fromUtf8(";温度\r\nM104 S&200\r\n"))));
+    QVERIFY(writeFileBytes(path, encodedIn("GB18030", QString::fromUtf8(";温度\r\nM104 S&200\r\n"))));
 
     ParameterTemplate result;
     QCOMPARE(TemplateReader::readFile(path, &result), TemplateReader::ReadStatus::Read);

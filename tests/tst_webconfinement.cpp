@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
@@ -196,8 +197,8 @@ void TestWebConfinement::remoteContentIsNotFetched_data()
 }
 
 // A server of this test's own stands for the remote site (the engine needs
-// the event loop, so every wait here runs it). A page of default
-// settings, shown the same page, reaches it: that proves the page asks for
+// the event loop, so every wait here runs it). A page that may fetch remote
+// content, shown the same page, reaches it: that proves the page asks for
 // it. The window's page then loads to the end (the load waits for its
 // pictures, style sheets and frames) and, in ten times the span the other
 // took to reach its server, still nothing has reached the window's and the
@@ -219,6 +220,8 @@ void TestWebConfinement::remoteContentIsNotFetched()
     QElapsedTimer timer;
     {
         QWebEnginePage plain;
+        // Qt 6's engine keeps a local page from remote content by default.
+        plain.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
         timer.start();
         plain.setUrl(QUrl::fromLocalFile(FixtureTree::root() + "/vorla/chinese/control.htm"));
         QTRY_VERIFY_WITH_TIMEOUT(control.hasPendingConnections(), eventTimeoutMs);

@@ -1,8 +1,10 @@
 #include "prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -84,6 +86,37 @@ void fitToScreen(QMessageBox &box)
     scroller->setFixedHeight(room - others);
     grid->addWidget(scroller, row, column, rowSpan, columnSpan);
 }
+// The save dialog adds the default suffix as Qt 5's does: only to a typed
+// name without any dot, so that a name in a folder such as "card.backup" is
+// returned as typed, for the caller to complete and ask about. Qt 6's dialog
+// looks at the file name alone, completes it and asks its own replace
+// question first.
+class SaveDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    QString chosen() const { return typedAsIs.isEmpty() ? selectedFiles().value(0) : typedAsIs; }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void accept() override
+    {
+        const QLineEdit *edit = findChild<QLineEdit *>("fileNameEdit");
+        const QString typed = edit ? edit->text() : QString();
+        const QString path = directory().absoluteFilePath(typed);
+        const bool dotInFolder = typed.contains('.') && !QFileInfo(typed).fileName().contains('.');
+        if (!dotInFolder || QFileInfo::exists(path)) {
+            QFileDialog::accept();
+            return;
+        }
+        typedAsIs = path;
+        QDialog::accept();
+    }
+#endif
+
+private:
+    QString typedAsIs;
+};
 
 QString firstChosen(QFileDialog &dialog, const QStringList &drives)
 {
@@ -139,11 +172,12 @@ QString Prompts::saveFileName(QWidget *parent, const QString &caption, const QSt
                               const QString &filter, const QString &defaultSuffix)
 {
     const QStringList drives = RemovableDrives::mounted();
-    QFileDialog dialog(parent, caption, RemovableDrives::saveStart(dir, drives), filter);
+    SaveDialog dialog(parent, caption, RemovableDrives::saveStart(dir, drives), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(defaultSuffix);
-    return firstChosen(dialog, drives);
+    const DriveShortcuts shortcuts(dialog, drives);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosen() : QString();
 }
 
 Prompts *Prompts::current()

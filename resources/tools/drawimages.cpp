@@ -93,22 +93,20 @@ QString nameAtScale(const QString &name, int scale)
 
 bool writeResourceList(const QString &path, const QVector<Picture> &list)
 {
+    QString text = "<RCC>\n    <qresource prefix=\"/Images\">\n";
+    for (const Picture &picture : list)
+        for (int scale : Scales) {
+            const QString name = nameAtScale(picture.name, scale);
+            text += "        <file alias=\"Image/" + name + "\">Images/Image/" + name + "</file>\n";
+        }
+    text += "    </qresource>\n</RCC>\n";
+    // Written as bytes: a text stream is told its encoding one way in Qt 5,
+    // another in Qt 6.
+    const QByteArray bytes = text.toUtf8();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QTextStream out(&file);
-        out.setCodec("UTF-8");
-        out << "<RCC>\n    <qresource prefix=\"/Images\">\n";
-        for (const Picture &picture : list)
-            for (int scale : Scales) {
-                const QString name = nameAtScale(picture.name, scale);
-                out << "        <file alias=\"Image/" << name << "\">Images/Image/" << name
-                    << "</file>\n";
-            }
-        out << "    </qresource>\n</RCC>\n";
-        out.flush();
-        if (out.status() == QTextStream::Ok && file.commit())
-            return true;
-    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size()
+        && file.commit())
+        return true;
     QTextStream(stderr) << "drawimages: cannot write " << path << ": " << file.errorString()
                         << "\n";
     return false;

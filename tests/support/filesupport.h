@@ -24,4 +24,15 @@ QByteArray readFileBytes(const QString &path, const QByteArray &unreadable = QBy
 // Creates or replaces the file; false unless every byte was written.
 bool writeFileBytes(const QString &path, const QByteArray &bytes);
 
+// Whether the toolkit has a converter for the encoding of that name.
+bool knowsEncoding(const QByteArray &encoding);
+// The text in an encoding ("GB18030", "UTF-8", "UTF-16LE"), written by the
+// toolkit's own converter rather than the client's; UTF-16 and UTF-32 start
+// with a byte-order mark.
+QByteArray encodedIn(const QByteArray &encoding, const QString &text);
+// The bytes read by the toolkit's own converter for the encoding.
+QString decodedFrom(const QByteArray &encoding, const QByteArray &bytes);
+// Whether the meta-type system knows a type of that name.
+bool isMetaTypeName(const char *name);
+
 #endif // FILESUPPORT_H
