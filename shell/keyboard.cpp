@@ -74,14 +74,14 @@ void Keyboard::addShortcuts()
 {
     for (int i = 0; i < int(std::size(sideButtons)); ++i) {
         QPushButton *button = widgets.ui->*sideButtons[i];
-        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL + (Qt::Key_1 + i)), widgets.window);
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), widgets.window);
         connect(shortcut, &QShortcut::activated, button, [button] {
             button->setFocus(Qt::ShortcutFocusReason);
             button->click();
         });
     }
     // Key sequences need the application: they are made here, not statically.
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL + Qt::Key_E), QKeySequence(QKeySequence::Save)}) {
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(QKeySequence::Save)}) {
         auto *shortcut = new QShortcut(keys, widgets.window);
         connect(shortcut, &QShortcut::activated, this, &Keyboard::exportShownView);
     }
