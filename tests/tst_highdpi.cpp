@@ -27,6 +27,7 @@
 
 #include "mainwindow.h"
 #include "mainwindowprobe.h"
+#include "owndesktop.h"
 #include "testsupport.h"
 #include "windowdriver.h"
 
@@ -235,64 +236,18 @@ Sharpness pictureDifferences(QPushButton *button, const QString &name)
             differingPixels(drawn, withPicture(base, pictureFile(twiceName(name))))};
 }
 
-// A virtual desktop of its own: an X server whose resources give the DPI a
-// desktop set to 100 % or 200 % gives its programs.
-class Desktop
+// A desktop of its own whose resources give the DPI a desktop set to
+// 100 % or 200 % gives its programs.
+bool startDesktop(OwnDesktop &desktop, const QString &screen, int dpi)
 {
-public:
-    ~Desktop()
-    {
-        server.terminate();
-        server.waitForFinished();
-    }
-
-    bool start(const QString &screen, int dpi)
-    {
-        // Without -noreset the server would drop the resources when xrdb leaves.
-        server.start("Xvfb",
-                     {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", screen});
-        if (!server.waitForStarted())
-            return false;
-        while (!server.canReadLine())
-            if (!server.waitForReadyRead(60000))
-                return false;
-        name = ':' + QString::fromLatin1(server.readLine()).trimmed();
-        QProcess resources;
-        resources.start("xrdb", {"-display", name, "-merge"});
-        resources.write(QString("Xft.dpi: %1\n").arg(dpi).toLatin1());
-        resources.closeWriteChannel();
-        return resources.waitForFinished(60000) && resources.exitCode() == 0;
-    }
-
-    // Runs this test program on the desktop; empty when all its tests pass,
-    // else its output.
-    QString runTests(int scale, const QString &layouts) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
-                                     "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
-                                     "QT_SCALE_FACTOR_ROUNDING_POLICY"})
-            environment.remove(variable);
-        environment.insert("DISPLAY", name);
-        environment.insert(ScaleVariable, QString::number(scale));
-        environment.insert(LayoutsVariable, layouts);
-        QProcess tests;
-        tests.setProcessEnvironment(environment);
-        tests.setProcessChannelMode(QProcess::MergedChannels);
-        tests.start(QCoreApplication::applicationFilePath(), QStringList());
-        if (!tests.waitForFinished(600000))
-            return "the tests did not end";
-        const QString output = QString::fromUtf8(tests.readAll());
-        const bool passed = tests.exitStatus() == QProcess::NormalExit && tests.exitCode() == 0
-                            && output.contains(QRegularExpression(
-                                "Totals: [1-9][0-9]* passed, 0 failed, 0 skipped"));
-        return passed ? QString() : output;
-    }
-
-private:
-    QProcess server;
-    QString name;
-};
+    if (!desktop.start(screen))
+        return false;
+    QProcess resources;
+    resources.start("xrdb", {"-display", desktop.display(), "-merge"});
+    resources.write(QString("Xft.dpi: %1\n").arg(dpi).toLatin1());
+    resources.closeWriteChannel();
+    return resources.waitForFinished(60000) && resources.exitCode() == 0;
+}
 
 } // namespace
 
@@ -325,9 +280,16 @@ void TestHighDpi::initTestCase()
 
 void TestHighDpi::runAt(int scale, const QString &screen, int dpi)
 {
-    Desktop desktop;
-    QVERIFY(desktop.start(screen, dpi));
-    const QString output = desktop.runTests(scale, layouts.path());
+    OwnDesktop desktop;
+    QVERIFY(startDesktop(desktop, screen, dpi));
+    QProcessEnvironment environment = desktop.environment();
+    for (const char *variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                                 "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+                                 "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+        environment.remove(variable);
+    environment.insert(ScaleVariable, QString::number(scale));
+    environment.insert(LayoutsVariable, layouts.path());
+    const QString output = OwnDesktop::runThisProgram(environment);
     // The tests' own report, whole: a failure message would be cut short.
     if (!output.isEmpty())
         QTextStream(stdout) << output;
@@ -436,19 +398,6 @@ void TestOnDesktop::styleSheetPicture()
                             .arg(d.fromTwice)));
 }
 
-int main(int argc, char *argv[])
-{
-    useOwnDataFolder();
-    setToolkitAttributes();
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    QTEST_SET_MAIN_SOURCE_PATH
-    if (qEnvironmentVariableIsSet(ScaleVariable)) {
-        TestOnDesktop test;
-        return QTest::qExec(&test, argc, argv);
-    }
-    TestHighDpi test;
-    return QTest::qExec(&test, argc, argv);
-}
+VORLA_TEST_MAIN_ON_DESKTOPS(TestHighDpi, ScaleVariable, TestOnDesktop)
 
 #include "tst_highdpi.moc"

@@ -20,6 +20,7 @@
 #include "parameterimport.h"
 #include "prompts.h"
 #include "templatereader.h"
+#include "owndesktop.h"
 #include "testsupport.h"
 #include "windowdriver.h"
 
@@ -29,28 +30,20 @@ namespace {
 const char ScreenVariable[] = "VORLA_SMALL_SCREEN";
 const char WindowManager[] = "openbox";
 
-// An X server with the window manager running on it.
+// A desktop of its own with the window manager running on it.
 class Screen
 {
 public:
     ~Screen()
     {
-        for (QProcess *process : {&manager, &server}) {
-            process->terminate();
-            process->waitForFinished();
-        }
+        manager.terminate();
+        manager.waitForFinished();
     }
 
     bool start(const QString &size)
     {
-        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                              size + "x24"});
-        if (!server.waitForStarted())
+        if (!desktop.start(size + "x24"))
             return false;
-        while (!server.canReadLine())
-            if (!server.waitForReadyRead(60000))
-                return false;
-        name = ':' + QString::fromLatin1(server.readLine()).trimmed();
         manager.setProcessEnvironment(environment());
         manager.start(WindowManager, QStringList());
         return manager.waitForStarted();
@@ -58,33 +51,14 @@ public:
 
     QProcessEnvironment environment() const
     {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("DISPLAY", name);
-        e.insert(ScreenVariable, name);
+        QProcessEnvironment e = desktop.environment();
+        e.insert(ScreenVariable, desktop.display());
         return e;
     }
 
-    // Runs this test program on the screen; empty when all its tests pass,
-    // else its output.
-    QString runTests() const
-    {
-        QProcess tests;
-        tests.setProcessEnvironment(environment());
-        tests.setProcessChannelMode(QProcess::MergedChannels);
-        tests.start(QCoreApplication::applicationFilePath(), QStringList());
-        if (!tests.waitForFinished(600000))
-            return "the tests did not end";
-        const QString output = QString::fromUtf8(tests.readAll());
-        const bool passed = tests.exitStatus() == QProcess::NormalExit && tests.exitCode() == 0
-                            && output.contains(QRegularExpression(
-                                "Totals: [1-9][0-9]* passed, 0 failed, 0 skipped"));
-        return passed ? QString() : output;
-    }
-
 private:
-    QProcess server;
+    OwnDesktop desktop;
     QProcess manager;
-    QString name;
 };
 
 QRect onScreen(const QWidget *widget)
@@ -150,7 +124,7 @@ void TestSmallScreens::runOn(const QString &size)
 {
     Screen screen;
     QVERIFY(screen.start(size));
-    const QString output = screen.runTests();
+    const QString output = OwnDesktop::runThisProgram(screen.environment());
     if (!output.isEmpty())
         QTextStream(stdout) << output;
     QVERIFY(output.isEmpty());
@@ -249,19 +223,6 @@ void TestOnSmallScreen::longSummaryFits()
     QVERIFY2(area.contains(ok), qPrintable(misplaced("its OK button", ok, area)));
 }
 
-int main(int argc, char *argv[])
-{
-    useOwnDataFolder();
-    setToolkitAttributes();
-    QApplication app(argc, argv);
-    installFontSubstitutes();
-    QTEST_SET_MAIN_SOURCE_PATH
-    if (qEnvironmentVariableIsSet(ScreenVariable)) {
-        TestOnSmallScreen test;
-        return QTest::qExec(&test, argc, argv);
-    }
-    TestSmallScreens test;
-    return QTest::qExec(&test, argc, argv);
-}
+VORLA_TEST_MAIN_ON_DESKTOPS(TestSmallScreens, ScreenVariable, TestOnSmallScreen)
 
 #include "tst_smallscreens.moc"

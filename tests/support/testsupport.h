@@ -21,15 +21,32 @@
 #define VORLA_TEST_MAIN(TestObject)                                                                \
     int main(int argc, char *argv[])                                                              \
     {                                                                                              \
-        useOwnDataFolder();                                                                        \
-        setToolkitAttributes();                                                                    \
-        QApplication app(argc, argv);                                                              \
-        installFontSubstitutes();                                                                  \
-        installLegibleColours();                                                                   \
+        VORLA_TEST_APPLICATION(app);                                                               \
         TestObject test;                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The same for a test that runs itself again on desktops of its own (see
+// owndesktop.h): there, with the variable set, it runs OnDesktop instead.
+#define VORLA_TEST_MAIN_ON_DESKTOPS(TestObject, variable, OnDesktop)                              \
+    int main(int argc, char *argv[])                                                              \
+    {                                                                                              \
+        VORLA_TEST_APPLICATION(app);                                                               \
+        if (qEnvironmentVariableIsSet(variable)) {                                                 \
+            OnDesktop test;                                                                        \
+            return QTest::qExec(&test, argc, argv);                                                \
+        }                                                                                          \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+#define VORLA_TEST_APPLICATION(app)                                                                \
+    useOwnDataFolder();                                                                            \
+    setToolkitAttributes();                                                                        \
+    QApplication app(argc, argv);                                                                  \
+    installFontSubstitutes();                                                                      \
+    installLegibleColours();                                                                       \
+    QTEST_SET_MAIN_SOURCE_PATH
 
 // The user's data folder (XDG_DATA_HOME), where the client keeps its
 // unexported edits, is a temporary folder of this test run, shared with the
