@@ -97,8 +97,8 @@ public:
         return state;
     }
 
-    // The item's rectangle is placed by its window, which lies wherever the
-    // view last told it; the view itself knows where it is now.
+    // The item's own rectangle is placed by its window, which is never
+    // shown; a reader needs it where the view draws it.
     QRect rect() const override
     {
         const QRect inWindow = own() ? own()->rect() : QRect();
@@ -133,10 +133,10 @@ QHash<const QObject *, QAccessible::Id> &wrapperIds()
     return ids;
 }
 
-ItemInterface *registered(QObject *item)
+QAccessibleInterface *registered(QObject *item)
 {
     const QAccessible::Id id = wrapperIds().value(item);
-    auto *wrapper = id ? dynamic_cast<ItemInterface *>(QAccessible::accessibleInterface(id)) : nullptr;
+    QAccessibleInterface *wrapper = id ? QAccessible::accessibleInterface(id) : nullptr;
     return wrapper && wrapper->object() == item ? wrapper : nullptr;
 }
 
@@ -158,9 +158,10 @@ void registerWrapper(QQuickWidget *view, QAccessibleInterface *item)
 
 QAccessibleInterface *ItemAccess::seenFrom(QQuickWidget *view, QAccessibleInterface *item)
 {
-    if (!item || dynamic_cast<ItemInterface *>(item) || !qobject_cast<QQuickItem *>(item->object()))
+    QObject *object = item ? item->object() : nullptr;
+    if (!qobject_cast<QQuickItem *>(object))
         return item;
-    if (!registered(item->object()))
+    if (!registered(object))
         registerWrapper(view, item);
-    return registered(item->object());
+    return registered(object);
 }
