@@ -4,6 +4,8 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 
+#include "itemaccess.h"
+
 namespace {
 
 class ViewInterface : public QAccessibleWidget
@@ -23,20 +25,24 @@ public:
     QAccessibleInterface *child(int index) const override
     {
         QAccessibleInterface *items = itemsWindow();
-        return items ? items->child(index) : nullptr;
+        return items ? ItemAccess::seenFrom(view(), items->child(index)) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        QAccessibleInterface *items = itemsWindow();
-        return items ? items->indexOfChild(child) : -1;
+        for (int k = 0; k < childCount(); ++k) {
+            if (this->child(k) == child)
+                return k;
+        }
+        return -1;
     }
 
 private:
+    QQuickWidget *view() const { return static_cast<QQuickWidget *>(widget()); }
+
     QAccessibleInterface *itemsWindow() const
     {
-        return QAccessible::queryAccessibleInterface(
-                static_cast<QQuickWidget *>(widget())->quickWindow());
+        return QAccessible::queryAccessibleInterface(view()->quickWindow());
     }
 };
 

@@ -4,12 +4,14 @@
 // by their record's comment and head, the field giving its value.
 //
 // The tree is read as a reader reads it: from the window's interface down
-// through child(i). The declarative views' items hang below their widgets;
-// the window they are drawn in is never shown, so their own state says
-// invisible, and an item counts as shown when the item itself is.
+// through child(i). The declarative views' items hang below their widgets,
+// and an item counts as shown when the item itself is.
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "parameterpagedriver.h"
 #include "testsupport.h"
@@ -87,6 +89,48 @@ QList<QAccessibleInterface *> itemsOf(QWidget *view, QAccessible::Role role)
     return found;
 }
 
+// A template long enough that its first record scrolls out of sight, each
+// record's value its number.
+QByteArray longTemplate()
+{
+    QByteArray text;
+    for (int k = 0; k < 40; ++k)
+        text += QString(";Record %1\n~M%1 S&%1\n").arg(k).toLatin1();
+    return text;
+}
+
+// The interface that reads the field's value, as found from the root.
+QAccessibleInterface *fieldReaderOf(const QList<Node> &nodes, QQuickItem *field)
+{
+    for (const Node &node : nodes) {
+        auto *item = qobject_cast<QQuickItem *>(node.interface->object());
+        if (item && item->parentItem() == field && node.interface->role() == QAccessible::EditableText)
+            return node.interface;
+    }
+    return nullptr;
+}
+
+bool reaches(QAccessibleInterface *from, QAccessibleInterface *root)
+{
+    for (int step = 0; from && step < 100; ++step, from = from->parent()) {
+        if (from == root)
+            return true;
+    }
+    return false;
+}
+
+QRect globalRect(QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint()), widget->size());
+}
+
+bool near(const QRect &a, const QRect &b)
+{
+    const int slack = 2;
+    return qAbs(a.left() - b.left()) <= slack && qAbs(a.top() - b.top()) <= slack
+            && qAbs(a.right() - b.right()) <= slack && qAbs(a.bottom() - b.bottom()) <= slack;
+}
+
 enum class Moment { Started, BoardListOpen, ParametersFirst, ParametersSecond, ProblemCases };
 
 const char *const pictureButtons[] = {"pushButton",    "pushButton_10", "pushButton_16",
@@ -111,6 +155,8 @@ private slots:
     void rowsAreNamedByTheirRecords_data();
     void rowsAreNamedByTheirRecords();
     void typedValueReachesTheReader();
+    void fieldLiesWhereTheViewDrawsIt_data();
+    void fieldLiesWhereTheViewDrawsIt();
 
 private:
     ParameterPageDriver &page() { return fixture->page; }
@@ -274,6 +320,70 @@ void AccessibilityTest::typedValueReachesTheReader()
     QTRY_VERIFY(!fields[0]->text(QAccessible::Description).isEmpty());
     QCOMPARE(fields[0]->text(QAccessible::Description),
              page().row(1, "myQmlB", 0)->property("problem").toString());
+}
+
+void AccessibilityTest::fieldLiesWhereTheViewDrawsIt_data()
+{
+    QTest::addColumn<bool>("scrolledAway");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::addRow("in sight") << false << false;
+    QTest::addRow("scrolled out of sight") << true << false;
+    QTest::addRow("in sight, rows built again") << false << true;
+}
+
+// Seen from the window, the first record's field is shown as its item is
+// and placed where the view draws it, below the view's widget. Scrolled
+// out, it is told as a widget scrolled out of its area is: its state stays,
+// its rectangle lies outside the view's. Rows built again in the other
+// language replace those a reader has already walked.
+void AccessibilityTest::fieldLiesWhereTheViewDrawsIt()
+{
+    QFETCH(bool, scrolledAway);
+    QFETCH(bool, rebuilt);
+    for (const char *language : {"chinese", "english"})
+        FixtureTree::write(QString("%1/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode").arg(language),
+                           longTemplate());
+    QVERIFY(openParameters(false));
+    if (rebuilt) {
+        QPointer<QQuickItem> walked = page().row(1, "myQmlB", 0);
+        QVERIFY(fieldReaderOf(treeOf(&fixture->window), walked));
+        QVERIFY(page().chooseLanguage(true));
+        page().openPage();
+        QTRY_VERIFY(walked.isNull());
+    }
+    QQuickWidget *view = page().view(1);
+    auto *area = qobject_cast<QScrollArea *>(view->parentWidget()->parentWidget());
+    QVERIFY(area);
+    if (scrolledAway) {
+        QScrollBar *bar = area->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    QQuickItem *field = page().row(1, "myQmlB", 0);
+    QVERIFY(field);
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&fixture->window);
+    QAccessibleInterface *reader = fieldReaderOf(treeOf(&fixture->window), field);
+    QVERIFY(reader);
+
+    QVERIFY(!reader->state().invisible);
+    const QRectF inScene = ParameterPageDriver::sceneRect(field);
+    const QRect drawn(view->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
+    QVERIFY2(near(reader->rect(), drawn),
+             qPrintable(QString("told (%1, %2), drawn (%3, %4)")
+                            .arg(reader->rect().x()).arg(reader->rect().y())
+                            .arg(drawn.x()).arg(drawn.y())));
+    const QRect shown = globalRect(view);
+    if (scrolledAway)
+        QVERIFY(!shown.intersects(reader->rect()));
+    else
+        QVERIFY(shown.contains(reader->rect()));
+    QVERIFY(reaches(reader, root));
+
+    QCOMPARE(reader->text(QAccessible::Value), QString("0"));
+    QAccessibleTextInterface *text = reader->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QString("0"));
 }
 
 VORLA_TEST_MAIN(AccessibilityTest)
