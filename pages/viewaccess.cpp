@@ -1,12 +1,27 @@
 #include "viewaccess.h"
 
 #include <QAccessibleWidget>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 
 #include "itemaccess.h"
 
 namespace {
+
+// The highest items below the view's content that a reader is told of (those
+// with an interface of their own), in the items' order. The view's window
+// does not serve: under Qt 6 its interface names no children at all.
+void collectTopItems(QQuickItem *item, QList<QQuickItem *> &top)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QAccessible::queryAccessibleInterface(child))
+            top.append(child);
+        else
+            collectTopItems(child, top);
+    }
+}
 
 class ViewInterface : public QAccessibleWidget
 {
@@ -16,33 +31,29 @@ public:
     {
     }
 
-    int childCount() const override
-    {
-        QAccessibleInterface *items = itemsWindow();
-        return items ? items->childCount() : 0;
-    }
+    int childCount() const override { return topItems().size(); }
 
     QAccessibleInterface *child(int index) const override
     {
-        QAccessibleInterface *items = itemsWindow();
-        return items ? ItemAccess::seenFrom(view(), items->child(index)) : nullptr;
+        const QList<QQuickItem *> top = topItems();
+        if (index < 0 || index >= top.size())
+            return nullptr;
+        return ItemAccess::seenFrom(view(), QAccessible::queryAccessibleInterface(top[index]));
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (int k = 0; k < childCount(); ++k) {
-            if (this->child(k) == child)
-                return k;
-        }
-        return -1;
+        return child ? int(topItems().indexOf(qobject_cast<QQuickItem *>(child->object()))) : -1;
     }
 
 private:
     QQuickWidget *view() const { return static_cast<QQuickWidget *>(widget()); }
 
-    QAccessibleInterface *itemsWindow() const
+    QList<QQuickItem *> topItems() const
     {
-        return QAccessible::queryAccessibleInterface(view()->quickWindow());
+        QList<QQuickItem *> top;
+        collectTopItems(view()->quickWindow()->contentItem(), top);
+        return top;
     }
 };
 

@@ -1,12 +1,13 @@
 #ifndef VIEWACCESS_H
 #define VIEWACCESS_H
 
-// The toolkit gives screen readers nothing of a declarative view shown in a
-// widget: the widget answers as a plain one, without children, and its items
-// belong to a window of their own that is never shown. Installed, the view
-// lends its widget the accessible items of that window, shown and placed as
-// the widget draws them, so that a reader walking the window reaches the
-// page's fields and boxes. Installing twice does no harm.
+// A reader walking the window should reach the fields and boxes of the
+// declarative views. Under Qt 5 the view's widget answers as a plain one,
+// without children; Qt 6's own interface for it lists the items, but leaves
+// the top ones without a parent. Installed, the view lends its widget its
+// accessible items, shown and placed as the widget draws them, with the
+// widget above them; under Qt 6 this interface, installed later and so asked
+// first, stands in for the toolkit's. Installing twice does no harm.
 namespace ViewAccess {
 void install();
 }

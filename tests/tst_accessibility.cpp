@@ -287,9 +287,6 @@ void AccessibilityTest::rowsAreNamedByTheirRecords_data()
 // value it shows; each shown box a check box named alike, checked as it is.
 void AccessibilityTest::rowsAreNamedByTheirRecords()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QSKIP("under Qt 6 the toolkit's own interface of the view stands in for the page's");
-#endif
     QFETCH(int, view);
     QFETCH(bool, english);
     QFETCH(QStringList, names);
@@ -315,9 +312,6 @@ void AccessibilityTest::rowsAreNamedByTheirRecords()
 // written is described by why, in the window's language.
 void AccessibilityTest::typedValueReachesTheReader()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QSKIP("under Qt 6 the toolkit's own interface of the view stands in for the page's");
-#endif
     QVERIFY(openParameters(false));
     QVERIFY(page().type(1, 0, "12x"));
     const QList<QAccessibleInterface *> fields = itemsOf(page().view(1), QAccessible::EditableText);
@@ -344,9 +338,6 @@ void AccessibilityTest::fieldLiesWhereTheViewDrawsIt_data()
 // language replace those a reader has already walked.
 void AccessibilityTest::fieldLiesWhereTheViewDrawsIt()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QSKIP("under Qt 6 the toolkit's own interface of the view stands in for the page's");
-#endif
     QFETCH(bool, scrolledAway);
     QFETCH(bool, rebuilt);
     for (const char *language : {"chinese", "english"})
