@@ -4,13 +4,22 @@
 # unpacks it into a temporary root, starts the installed client on a virtual
 # display and checks that it shows its start page (read through the web
 # engine's remote-debugging endpoint).
+#   scripts/package-test.sh          the package built against Qt 5
+#   scripts/package-test.sh --qt6    the package built against Qt 6
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+case "${1:-}" in
+"") qt=5 ;;
+--qt6) qt=6 ;;
+*) echo "usage: $0 [--qt6]" >&2; exit 2 ;;
+esac
 if [[ -z "${DISPLAY:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" "$0" "$@"
 fi
 dir="$top/build-package"
-cmake -S "$top" -B "$dir" -DVORLA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DVORLA_WERROR=ON >/dev/null
+[[ $qt == 6 ]] && dir+="-qt6"
+cmake -S "$top" -B "$dir" -DVORLA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release -DVORLA_WERROR=ON \
+    -DVORLA_QT_MAJOR="$qt" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 rm -f "$dir"/vorla-client_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
@@ -20,9 +29,15 @@ echo "package: $deb"
 # The libraries come from the binary, with the lowest version it needs; the
 # run-time modules are named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in "libqt5webenginewidgets5 (>=" "libqt5quickwidgets5 (>=" "libc6 (>=" \
-    qml-module-qtquick2 qttranslations5-l10n; do
-    grep -qF "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
+if [[ $qt == 6 ]]; then
+    needed=("libqt6webenginewidgets6 (>=" "libqt6quickwidgets6 (>=" "libc6 (>=" qml6-module-qtquick,
+        qml6-module-qtquick-window qml6-module-qtqml-workerscript qt6-translations-l10n)
+else
+    needed=("libqt5webenginewidgets5 (>=" "libqt5quickwidgets5 (>=" "libc6 (>=" qml-module-qtquick2
+        qttranslations5-l10n)
+fi
+for package in "${needed[@]}"; do
+    grep -qF "$package" <<<"$depends" || { echo "Depends lacks $package: $depends"; exit 1; }
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/vorla-client ./usr/lib/vorla-client/vorla-client \
