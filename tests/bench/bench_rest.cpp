@@ -64,15 +64,11 @@ bool focusField(ParameterPageDriver &page, MainWindow &window)
     // Without a window manager nothing gives the focus back once the
     // floor's window has gone; showing the window again takes it.
     window.hide();
-    if (!page.showWindow()) {
-        std::fprintf(stderr, "inactive\n");
+    if (!page.showWindow())
         return false;
-    }
     QQuickItem *field = firstTextInput(page.view(1)->rootObject());
-    if (!field) {
-        std::fprintf(stderr, "no field\n");
+    if (!field)
         return false;
-    }
     page.click(1, field);
     return QTest::qWaitFor([field] { return field->hasActiveFocus(); });
 }
