@@ -15,7 +15,7 @@ need_display() { # the command's arguments...
 build() { # targets...
     "$top/scripts/setup.sh" --tests
     cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$dir" -j"$(nproc)" --target "$@" datatree >/dev/null
+    cmake --build "$dir" -j6 --target "$@" datatree >/dev/null
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Memory once every page has been opened for VorLa M (a board with two
-# templates), of the client against a bare web view showing the same web
-# pages in turn: the main process's resident set and the proportional set
+# templates) in Chinese and then in English, of the client against a bare
+# web view showing the same web pages in turn: the main process's resident set and the proportional set
 # size of the whole process tree (the web engine's children included).
 # Alternating runs, medians.
 #   scripts/bench-memory.sh [runs]       (10 each by default)
@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/bench-common.sh"
 need_display "$@"
 runs=${1:-10}
-goal=1.30
+goal=1.15
 build bench_memory_client bench_memory_floor
 
 field() { sed -n "s/^.*$1=\([0-9]*\).*$/\1/p"; } # name, from stdin
@@ -28,8 +28,8 @@ cr=$(printf '%s\n' "${client_rss[@]}" | median)
 cp=$(printf '%s\n' "${client_pss[@]}" | median)
 fr=$(printf '%s\n' "${floor_rss[@]}" | median)
 fp=$(printf '%s\n' "${floor_pss[@]}" | median)
-echo "runs: $runs each, alternating; ${#pages[@]} web pages, and the parameters (both tabs),"
-echo "firmware-notes, screen-UI and problem-cases pages in the client"
+echo "runs: $runs each, alternating; ${#pages[@]} web pages, and in each language the parameters"
+echo "(both tabs), firmware-notes, screen-UI and problem-cases pages in the client"
 echo "client: main process ${cr} kB resident, process tree ${cp} kB PSS"
 echo "floor:  main process ${fr} kB resident, process tree ${fp} kB PSS"
 goal_line "memory" "$cr" "$fr" "$goal" "main process resident: client $cr kB, floor $fr kB"

@@ -1,8 +1,9 @@
 // The client as it starts for a user, opening every page once for VorLa M
-// (a board with two templates): start page, introduction, parameters with
-// both tabs shown, firmware notes, screen UI, every module page and problem
-// cases. Prints each web page it loaded ("page=<file>", for the floor to show
-// the same ones), then its memory.
+// (a board with two templates) in Chinese, then again in English: start
+// page, introduction, parameters with both tabs shown, firmware notes,
+// screen UI, every module page and problem cases. Prints each web page it
+// loaded ("page=<file>", for the floor to show the same ones), then its
+// memory.
 #include <QApplication>
 #include <QQuickWindow>
 #include <QWebEngineView>
@@ -18,13 +19,9 @@ namespace {
 
 const int board = 2;
 
-bool openEveryPage(MainWindow &window)
+bool openEveryPage(ParameterPageDriver &page, bool english)
 {
-    ParameterPageDriver page(window);
     QWebEngineView *web = page.probe.webView();
-    QObject::connect(web, &QWebEngineView::loadFinished, [web] {
-        std::printf("page=%s\n", qPrintable(web->url().toLocalFile()));
-    });
     const auto loaded = [web](const std::function<void()> &action) {
         return actAndWait(web, &QWebEngineView::loadFinished, action);
     };
@@ -32,8 +29,10 @@ bool openEveryPage(MainWindow &window)
         return actAndWait(page.view(view)->quickWindow(), &QQuickWindow::afterRendering, action);
     };
 
-    if (!loaded([] {}) || !loaded([&] { page.chooseBoard(board); })
-        || !drawn(1, [&] { page.openPage(); }) || !drawn(2, [&] { page.showTab(2); }))
+    if (english && !loaded([&] { page.chooseLanguage(true); }))
+        return false;
+    if (!loaded([&] { page.chooseBoard(board); }) || !drawn(1, [&] { page.openPage(); })
+        || !drawn(2, [&] { page.showTab(2); }) || !drawn(1, [&] { page.showTab(1); }))
         return false;
     page.openFirmwareList();
     page.clickPosition(1);
@@ -54,7 +53,13 @@ void driveWindow()
     QTimer::singleShot(0, [] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *window = qobject_cast<MainWindow *>(widget)) {
-                if (openEveryPage(*window))
+                ParameterPageDriver page(*window);
+                QWebEngineView *web = page.probe.webView();
+                QObject::connect(web, &QWebEngineView::loadFinished, [web] {
+                    std::printf("page=%s\n", qPrintable(web->url().toLocalFile()));
+                });
+                if (actAndWait(web, &QWebEngineView::loadFinished, [] {})
+                    && openEveryPage(page, false) && openEveryPage(page, true))
                     settleThenReportMemory();
                 else
                     QCoreApplication::exit(1);

@@ -1,33 +1,35 @@
-// Not a test: how long the machine-parameters page takes from the click on its
-// side button until its views have drawn their rows, and the peak resident
-// memory of the process meanwhile, for the largest sample template, for the
-// same template with one comment line of 5 MB, and for a generated one of
-// 2,000 records. Both templates of VorLa M get the same file. The second view
-// lies on a hidden tab and draws only once its tab is clicked, so two times
-// are printed: until the first view has drawn, and until the second has too
-// after a click on its tab. The long comment line is compared with the plain
-// sample as ratios.
+// Not a test: the machine-parameters page against the least a page can do
+// to show the same rows, for the largest sample template, for the same
+// template with one comment line of 5 MB, and for a generated one of 2,000
+// records (both templates of VorLa M get the same file). Three times of the
+// page, each until the view concerned has rendered its next frame:
+// - first opening: the click on the side button of a fresh window, the
+//   board chosen, until the first view has drawn;
+// - re-opening: the click again, after another page, with the lists as
+//   they were;
+// - tab switch: the click on the second tab after the first opening.
 //
-// The floor, measured in the same run with its openings alternating with the
-// page's: one declarative view the size the user sees of the page's first
-// view, showing as many text fields and visible check boxes as both views
-// have drawn (pagefloor.qml), from handing it the values until it has drawn
-// them. The last lines give the page (until both views have drawn) against
-// the floor.
+// The floor, in the same run with its openings alternating with the
+// page's: one list view as large as the part of the first view the user
+// sees, of the same plain items per row (comment, head, field and box), on
+// one list model, from handing it the lists until it has drawn them
+// (pagefloor.qml). First openings are compared with the floor's opening,
+// re-openings and tab switches with half of it.
 //
 // Run under a virtual display:
 //   QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1600x1200x24" tests/bench/page/bench_page
 
+#include <QAbstractListModel>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QQmlContext>
 #include <QSignalSpy>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <memory>
 
 #include "benchgoal.h"
 #include "parameterpagedriver.h"
@@ -37,10 +39,10 @@
 
 namespace {
 
-const int openings = 20;
+const int openings = 15;
 const int generatedRecords = 2000;
-const double goal = 1.5;
-const char *const columns[] = {"myQmlA", "myQmlB", "myQmlC"};
+const double openingGoal = 1.5;
+const double againGoal = 0.5;
 
 struct Case
 {
@@ -96,35 +98,23 @@ Case generated(int records)
         bytes += (k % 3 == 0 ? "~M" : "M") + QByteArray::number(k) + " S&" + QByteArray::number(k)
                  + "\n";
     }
-    return {QString("generated"), bytes, records};
+    return {QString("generated, %1 records").arg(records), bytes, records};
 }
 
-// Runs action and waits until the view has rendered its next frame (a view
-// inside a widget renders into a texture and swaps nothing itself); false
-// after 60 s.
-bool actAndWaitForFrame(QQuickWidget *view, const std::function<void()> &action)
+// Milliseconds from action until the view has rendered its next frame (a
+// view inside a widget renders into a texture and swaps nothing itself);
+// negative when it drew none within 60 s.
+double timeToFrame(QQuickWidget *view, const std::function<void()> &action)
 {
     QSignalSpy rendered(view->quickWindow(), &QQuickWindow::afterRendering);
+    QElapsedTimer clock;
+    clock.start();
     action();
-    if (!rendered.isEmpty() || rendered.wait(60000))
-        return true;
-    std::fprintf(stderr, "%s drew no frame\n", qPrintable(view->objectName()));
-    return false;
-}
-
-// Delegates a column of the view has created (only the visible ones when
-// visibleOnly).
-int delegates(ParameterPageDriver &page, int view, const char *column, bool visibleOnly = false)
-{
-    QQuickItem *list = page.list(view, column);
-    int created = 0;
-    for (int i = 0, n = list->property("count").toInt(); i < n; ++i) {
-        QQuickItem *item = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
-                                  Q_ARG(int, i));
-        created += item && (!visibleOnly || item->isVisible()) ? 1 : 0;
+    if (rendered.isEmpty() && !rendered.wait(60000)) {
+        std::fprintf(stderr, "%s drew no frame\n", qPrintable(view->objectName()));
+        return -1;
     }
-    return created;
+    return clock.nsecsElapsed() / 1e6;
 }
 
 // The part of a view the user sees: the viewport of the scroll area it lies
@@ -138,37 +128,79 @@ QSize shownSize(QWidget *view)
     return view->size();
 }
 
-// Made once the page has drawn both views: the rows they drew, shown in the
-// size the user sees of the first view.
+// One row per record, the roles the floor's rows show. A comment line is
+// cut to what a row can show, as any list of lines would.
+class FloorModel : public QAbstractListModel
+{
+public:
+    enum Role { comment = Qt::UserRole, head, value, box };
+
+    void setLists(const QStringList &texts, const QStringList &values, const QStringList &flags)
+    {
+        beginResetModel();
+        this->texts = texts;
+        this->values = values;
+        this->flags = flags;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(flags.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const int r = index.row();
+        switch (role) {
+        case comment:
+            return texts.value(2 * r).left(300).section('\n', 0, 0);
+        case head:
+            return texts.value(2 * r + 1);
+        case value:
+            return values.value(r);
+        case box:
+            return flags.value(r) == QLatin1String("true");
+        default:
+            return {};
+        }
+    }
+
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return {{comment, "comment"}, {head, "head"}, {value, "value"}, {box, "box"}};
+    }
+
+private:
+    QStringList texts;
+    QStringList values;
+    QStringList flags;
+};
+
 class Floor
 {
 public:
-    explicit Floor(ParameterPageDriver &page)
+    Floor(const QSize &size, const QStringList &texts, const QStringList &values,
+          const QStringList &flags)
+        : texts(texts)
+        , values(values)
+        , flags(flags)
     {
-        const QStringList *shown[] = {&page.probe.paramValues1(), &page.probe.paramValues2()};
-        for (int view : {1, 2}) {
-            values += shown[view - 1]->mid(0, delegates(page, view, "myQmlB"));
-            boxes += delegates(page, view, "myQmlC", true);
-        }
+        widget.rootContext()->setContextProperty("floorModel", &model);
         widget.setResizeMode(QQuickWidget::SizeRootObjectToView);
         widget.setSource(QUrl::fromLocalFile(QFINDTESTDATA("pagefloor.qml")));
-        widget.resize(shownSize(page.view(1)));
-        widget.rootObject()->setProperty("boxes", boxes);
+        widget.resize(size);
     }
 
-    // Milliseconds from handing over the values until they are drawn. The
+    // Milliseconds from handing over the lists until they are drawn. The
     // view shows, empty, only for this, so that it never stands in the way
     // of the page's openings; negative on failure.
     double open()
     {
-        if (!actAndWaitForFrame(&widget, [this] { widget.show(); }))
+        if (timeToFrame(&widget, [this] { widget.show(); }) < 0)
             return -1;
-        QElapsedTimer clock;
-        clock.start();
-        if (!actAndWaitForFrame(&widget, [this] { setValues(values); }))
-            return -1;
-        const double ms = clock.nsecsElapsed() / 1e6;
-        if (!actAndWaitForFrame(&widget, [this] { setValues({}); }))
+        const double ms = timeToFrame(&widget, [this] { model.setLists(texts, values, flags); });
+        if (timeToFrame(&widget, [this] { model.setLists({}, {}, {}); }) < 0)
             return -1;
         widget.hide();
         return ms;
@@ -176,15 +208,11 @@ public:
 
     QSize size() const { return widget.size(); }
 
-    QStringList values;
-    int boxes = 0;
-
 private:
-    void setValues(const QStringList &shown)
-    {
-        widget.rootObject()->setProperty("values", shown);
-    }
-
+    QStringList texts;
+    QStringList values;
+    QStringList flags;
+    FloorModel model;
     QQuickWidget widget;
 };
 
@@ -195,78 +223,82 @@ double median(QVector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct Ratio
+struct Times
 {
-    double ratio;
-    QByteArray detail;
+    double first = -1;
+    double again = -1;
+    double tab = -1;
+    qint64 peakKb = 0;
 };
 
-struct Figures
-{
-    double firstViewMs;
-    qint64 peakKb;
-};
-
-// Prints the case's figures; false when a view failed to draw.
-bool run(const Case &c, QVector<Ratio> *summary, Figures *figures)
+// One run of the page in a fresh window; the floor is made from its lists
+// the first time.
+bool runPage(std::unique_ptr<Floor> *floor, Times *times)
 {
     PeakMemory::resetPeak();
-    FixtureTree::clear();
-    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", c.bytes);
-    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", c.bytes);
     MainWindow window;
     ParameterPageDriver page(window);
     if (!page.showWindow() || !page.chooseBoard(2))
         return false;
+    times->first = timeToFrame(page.view(1), [&] { page.openPage(); });
+    times->peakKb = PeakMemory::peakKb();
+    times->tab = timeToFrame(page.view(2), [&] { page.showTab(2); });
+    if (timeToFrame(page.view(1), [&] { page.showTab(1); }) < 0)
+        return false;
+    if (!*floor) {
+        *floor = std::make_unique<Floor>(shownSize(page.view(1)), page.probe.paramTexts1(),
+                                         page.probe.paramValues1(), page.probe.paramFlags1());
+    }
+    page.openFirmwareList();
+    QCoreApplication::processEvents();
+    times->again = timeToFrame(page.view(1), [&] { page.openPage(); });
+    return times->first >= 0 && times->tab >= 0 && times->again >= 0;
+}
 
-    QVector<double> slot;
-    QVector<double> firstView;
-    QVector<double> bothViews;
-    QVector<double> floorTimes;
+struct Line
+{
+    const char *what;
+    double page;
+    double floor;
+    double goal;
+};
+
+// Prints the case's figures; false when a view failed to draw.
+bool run(const Case &c, QVector<QPair<QString, Line>> *summary, Times *firstRun)
+{
+    FixtureTree::clear();
+    FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", c.bytes);
+    FixtureTree::write("chinese/VorLaM/setting/Delta-Kossel.gcode", c.bytes);
     std::unique_ptr<Floor> floor;
-    QElapsedTimer clock;
+    QVector<double> first;
+    QVector<double> again;
+    QVector<double> tab;
+    QVector<double> floorTimes;
+    qint64 peakKb = 0;
     for (int i = 0; i < openings; ++i) {
-        clock.start();
-        const auto open = [&] {
-            page.openPage();
-            slot.append(clock.nsecsElapsed() / 1e6);
-        };
-        if (!actAndWaitForFrame(page.view(1), open))
+        Times times;
+        if (!runPage(&floor, &times))
             return false;
-        firstView.append(clock.nsecsElapsed() / 1e6);
-        if (!actAndWaitForFrame(page.view(2), [&] { page.showTab(2); }))
-            return false;
-        bothViews.append(clock.nsecsElapsed() / 1e6);
-        if (!actAndWaitForFrame(page.view(1), [&] { page.showTab(1); }))
-            return false;
-        if (!floor)
-            floor = std::make_unique<Floor>(page);
-        floorTimes.append(floor->open());
+        first << times.first;
+        again << times.again;
+        tab << times.tab;
+        peakKb = qMax(peakKb, times.peakKb);
+        floorTimes << floor->open();
         if (floorTimes.last() < 0)
             return false;
     }
-
-    QStringList created;
-    for (int view : {1, 2}) {
-        for (const char *column : columns)
-            created << QString("%1/%2").arg(delegates(page, view, column)).arg(page.count(view, column));
-    }
-    *figures = {median(firstView), PeakMemory::peakKb()};
-    std::printf("%s: records=%d openings=%d click_handled_median_ms=%.1f "
-                "first_view_median_ms=%.1f both_views_median_ms=%.1f peak_rss_kb=%lld "
-                "delegates(created/rows names,fields,boxes; view 1 then 2)=%s\n",
-                qPrintable(c.name), c.records, openings, median(slot), median(firstView),
-                median(bothViews), static_cast<long long>(figures->peakKb),
-                qPrintable(created.join(' ')));
-    std::printf("%s floor: %dx%d view, %d fields, %d boxes shown, median_ms=%.1f\n",
-                qPrintable(c.name), floor->size().width(), floor->size().height(),
-                int(floor->values.size()), floor->boxes, median(floorTimes));
+    *firstRun = {median(first), median(again), median(tab), peakKb};
+    std::printf("%s: records=%d openings=%d first_opening_median_ms=%.1f "
+                "reopening_median_ms=%.1f tab_switch_median_ms=%.1f peak_rss_kb=%lld; "
+                "floor %dx%d view, opening_median_ms=%.1f\n",
+                qPrintable(c.name), c.records, openings, median(first), median(again),
+                median(tab), static_cast<long long>(peakKb), floor->size().width(),
+                floor->size().height(), median(floorTimes));
     std::fflush(stdout);
-    summary->append({median(bothViews) / median(floorTimes),
-                     QString::asprintf("%s, %d records: page %.1f ms, floor %.1f ms, medians of %d",
-                                       qPrintable(c.name), c.records, median(bothViews),
-                                       median(floorTimes), openings)
-                         .toUtf8()});
+    const double floorMs = median(floorTimes);
+    summary->append({c.name, {"page first opening / floor", median(first), floorMs, openingGoal}});
+    summary->append({c.name, {"page re-opening / floor", median(again), floorMs, againGoal}});
+    summary->append({c.name, {"page tab switch / floor", median(tab), floorMs, againGoal}});
     return true;
 }
 
@@ -277,21 +309,26 @@ int main(int argc, char *argv[])
     setToolkitAttributes();
     QApplication app(argc, argv);
     RecordingPrompts prompts;
-    QVector<Ratio> summary;
+    QVector<QPair<QString, Line>> summary;
     const Case sample = largestSample();
-    Figures plain;
-    Figures longComment;
-    Figures many;
+    Times plain;
+    Times longComment;
+    Times many;
     const bool ok = run(sample, &summary, &plain)
                     && run(withLongComment(sample), &summary, &longComment)
                     && run(generated(generatedRecords), &summary, &many);
     FixtureTree::clear();
-    if (ok) {
-        std::printf("5 MB comment line against the plain sample: time %.2fx, peak memory %.2fx\n",
-                    longComment.firstViewMs / plain.firstViewMs,
-                    double(longComment.peakKb) / double(plain.peakKb));
+    if (!ok)
+        return 1;
+    std::printf("5 MB comment line against the plain sample: first opening %.2fx the time, "
+                "%.2fx the peak memory\n",
+                longComment.first / plain.first, double(longComment.peakKb) / double(plain.peakKb));
+    for (const auto &entry : summary) {
+        const Line &l = entry.second;
+        printGoal(l.what, l.page / l.floor, l.goal,
+                  QString::asprintf("%s: page %.1f ms, floor opening %.1f ms, medians of %d",
+                                    qPrintable(entry.first), l.page, l.floor, openings)
+                      .toUtf8());
     }
-    for (const Ratio &r : summary)
-        printGoal("page open / floor", r.ratio, goal, r.detail);
-    return ok ? 0 : 1;
+    return 0;
 }

@@ -1,4 +1,4 @@
-// The client as it starts for a user, reporting when its start page is ready.
+// The client as it starts for a user, reporting its first repaint and when its start page is ready.
 #include <QApplication>
 #include <QTimer>
 #include <QWebEngineView>
@@ -8,6 +8,7 @@
 
 static void armProbe()
 {
+    reportFirstPaint();
     QTimer::singleShot(0, [] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (auto *view = window->findChild<QWebEngineView *>())

@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
         return 2;
     QWebEngineView view;
     view.resize(1200, 864);
+    reportFirstPaint();
     reportWhenLoaded(&view);
     view.setUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
     view.show();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QMap>
 #include <QTimer>
+
+#include <functional>
 #include <QWebEngineView>
 
 #include <cstdio>
@@ -64,6 +66,50 @@ qint64 processTreePssKb()
     return total;
 }
 
+namespace {
+
+// The first paint event of any widget: the window's first repaint begins.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(const std::function<void()> &painted)
+        : painted(painted)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            std::printf("painted_ms=%lld\n",
+                        static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
+            painted();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> painted;
+};
+
+} // namespace
+
+namespace {
+void oneDone()
+{
+    static int outstanding = 2;
+    if (--outstanding == 0)
+        QCoreApplication::quit();
+}
+} // namespace
+
+void reportFirstPaint()
+{
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(oneDone));
+}
+
 void reportWhenLoaded(QWebEngineView *view)
 {
     QObject::connect(view, &QWebEngineView::loadFinished, [](bool ok) {
@@ -71,7 +117,7 @@ void reportWhenLoaded(QWebEngineView *view)
                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
                     static_cast<long long>(processTreePssKb()), ok ? 1 : 0);
         std::fflush(stdout);
-        QCoreApplication::quit();
+        oneDone();
     });
 }
 

@@ -9,8 +9,11 @@
 
 class QWebEngineView;
 
-// When view has finished loading, prints "ready_ms=<wall clock ms>
-// pss_kb=<proportional memory of this process and its children>" and quits.
+// Prints "painted_ms=<wall clock ms>" when the first widget is painted
+// (call before any is shown), and "ready_ms=<wall clock ms> pss_kb=
+// <proportional memory of this process and its children>" when view has
+// finished loading; quits once both are out.
+void reportFirstPaint();
 void reportWhenLoaded(QWebEngineView *view);
 
 // Resident memory of this process alone (VmRSS), in kB.

@@ -1,58 +1,73 @@
-import QtQuick 2.0
-import QtQuick.Controls 1.2
-import QtQuick.Controls.Styles 1.4
+import QtQuick 2.4
 
-// The least a page can do to show parameter rows: one column of records,
-// each a text field and a check box styled and spaced as on the client's
-// page. The first `boxes` records show their box.
-Rectangle {
-    property var values: []
-    property int boxes: 0
+// The least a page can do to show parameter rows: one list as large as the
+// part of the page in sight, each row a comment, a head, a field and a box
+// drawn from plain items, spaced as on the client's page.
+ListView {
+    model: floorModel
 
-    Column {
-        y: 208
-        spacing: 95
+    delegate: Item {
+        width: ListView.view.width
+        height: 120
 
-        Repeater {
-            model: values
+        Text {
+            x: 60
+            width: parent.width - 70
+            text: comment
+            elide: Text.ElideRight
+            font.bold: true
+            font.pixelSize: 18
+        }
 
-            Item {
-                width: 500
-                height: 25
+        Text {
+            x: 60
+            y: 60
+            width: parent.width - 70
+            text: head
+            elide: Text.ElideRight
+            font.bold: true
+            font.pixelSize: 18
+        }
 
-                CheckBox {
-                    x: 10
-                    visible: index < boxes
-                    style: CheckBoxStyle {
-                        background: Rectangle {
-                            implicitWidth: 25
-                            implicitHeight: 25
-                            border.width: 2
-                            border.color: "skyblue"
-                            radius: 4
-                        }
-                    }
-                }
+        Rectangle {
+            x: 10
+            y: 60
+            width: 25
+            height: 25
+            visible: box
+            border.width: 2
+            border.color: "skyblue"
+            radius: 4
+        }
 
-                TextField {
-                    x: 198
-                    textColor: "black"
-                    font.bold: true
-                    font.pixelSize: 20
-                    implicitWidth: 300
-                    implicitHeight: 25
-                    placeholderText: modelData
-                    style: TextFieldStyle {
-                        padding.top: 0
-                        padding.bottom: 0
-                        background: Rectangle {
-                            color: "white"
-                            border.color: "skyblue"
-                            border.width: 2
-                            radius: 5
-                        }
-                    }
-                }
+        Rectangle {
+            x: 198
+            y: 60
+            width: 300
+            height: 25
+            color: "white"
+            border.color: "skyblue"
+            border.width: 2
+            radius: 5
+
+            Text {
+                anchors.fill: input
+                text: value
+                visible: input.text === ""
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                font: input.font
+                color: Qt.rgba(0, 0, 0, 0.5)
+            }
+
+            TextInput {
+                id: input
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                verticalAlignment: TextInput.AlignVCenter
+                font.bold: true
+                font.pixelSize: 20
             }
         }
     }
