@@ -9,6 +9,7 @@
 #include "layoutrules.h"
 #include "prompts.h"
 #include "textcodec.h"
+#include "texts.h"
 
 const BoardInfo *PageContext::board() const
 {
@@ -48,12 +49,14 @@ void PageContext::inform(const QString &title, const QString &text) const
                                 QMessageBox::Ok | QMessageBox::Cancel);
 }
 
-void PageContext::informNoBoard(const QString &chineseText) const
+void PageContext::informNoBoard(NoBoardAsked where) const
 {
-    if (englishMode)
-        inform("Notice", "Please choose the  controller\n");
-    else
-        inform("提示", chineseText);
+    const TextsIn texts(englishMode);
+    inform(texts.translate("PageContext", "Notice"),
+           where == NoBoardAsked::byParametersPage
+               ? texts.translate(
+                       "PageContext", "Please choose the  controller\n", "parameters page")
+               : texts.translate("PageContext", "Please choose the  controller\n"));
 }
 
 // Names the file as it lies in the data tree, so the user can find it.
