@@ -434,6 +434,16 @@ Problem Cases</translation>
         <translation>Please choose the  controller
 </translation>
     </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Warnning</translation>
+    </message>
+    <message>
+        <source>can&apos;t open %1
+%2</source>
+        <translation>can&apos;t open %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PanelLists</name>

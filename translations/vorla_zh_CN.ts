@@ -433,6 +433,16 @@ Problem Cases</source>
 </source>
         <translation>未选择主板</translation>
     </message>
+    <message>
+        <source>Warnning</source>
+        <translation>Warnning</translation>
+    </message>
+    <message>
+        <source>can&apos;t open %1
+%2</source>
+        <translation>can&apos;t open %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PanelLists</name>

@@ -63,8 +63,10 @@ void PageContext::informNoBoard(NoBoardAsked where) const
 void PageContext::warnCannotOpen(const QString &path, const QString &reason) const
 {
     const QString file = QDir::toNativeSeparators(QDir(appDir + "/data").relativeFilePath(path));
-    Prompts::current()->message(window, QMessageBox::Warning, "Warnning",
-                                QStringLiteral("can't open %1\n%2").arg(file, reason),
+    // The same words in both languages, as the readers have always had them.
+    const TextsIn texts(englishMode);
+    Prompts::current()->message(window, QMessageBox::Warning, texts.translate("PageContext", "Warnning"),
+                                texts.translate("PageContext", "can't open %1\n%2").arg(file, reason),
                                 QMessageBox::Yes);
 }
 
