@@ -1,5 +1,8 @@
 #include "boardcatalogue.h"
 
+#include "texts.h"
+
+
 namespace {
 
 const QStringList oneSize = {"5.0"};
@@ -18,8 +21,8 @@ const QString largeScreenPicture = "M pro(10)";
 
 const QString xyzTemplate = "XYZ-HBOT-Ultimaker.gcode";
 const QString deltaTemplate = "Delta-Kossel.gcode";
-const Bilingual<QString> xyzTitle = {"XYZ及HBOT及Ultimaker及CoreXY", "XYZ/HBOT/Ultimaker/CoreXY"};
-const Bilingual<QString> deltaTitle = {"        Delta及Kossel        ", "        Delta/Kossel        "};
+const TabTitle xyzTitle = {QT_TRANSLATE_NOOP("BoardCatalogue", "XYZ/HBOT/Ultimaker/CoreXY")};
+const TabTitle deltaTitle = {QT_TRANSLATE_NOOP("BoardCatalogue", "        Delta/Kossel        ")};
 
 // The pro and pro X boards differ in their names, folder and modules.
 BoardInfo proBoard(const QString &choiceName, const QString &switchName, const QString &folder,
@@ -62,8 +65,8 @@ const BoardInfo boards[BoardCatalogue::boardCount] = {
         modulesR,                                 // moduleFolders
         "vorla_R.gcode",                          // firstTemplate
         "",                                       // secondTemplate
-        {"DLP机器完整参数_V3.0.8", "DLP_V3.0.8"}, // firstTabTitle
-        {"", ""},                                 // secondTabTitle
+        {QT_TRANSLATE_NOOP("BoardCatalogue", "DLP_V3.0.8")}, // firstTabTitle
+        {""},                                                 // secondTabTitle
         5500,                                     // firstViewHeight
         0,                                        // secondViewHeight
     },
@@ -155,9 +158,14 @@ const BoardInfo *BoardCatalogue::board(int index)
     return &boards[index - 1];
 }
 
+QString TabTitle::operator[](bool englishMode) const
+{
+    return TextsIn(englishMode).translate("BoardCatalogue", source);
+}
+
 QString BoardCatalogue::switchName(int index, bool english)
 {
     if (const BoardInfo *b = board(index))
         return b->switchName;
-    return english ? QStringLiteral("VorLa Controller") : QStringLiteral("沃拉主控");
+    return TextsIn(english).translate("BoardCatalogue", "VorLa Controller");
 }

@@ -6,13 +6,12 @@
 
 #include "panellists.h"
 
-// A text or panel list in each interface language, picked by englishMode.
-template <typename T>
-struct Bilingual
+// A tab title, written in English; the tables give the Chinese.
+struct TabTitle
 {
-    T chinese;
-    T english;
-    const T &operator[](bool englishMode) const { return englishMode ? english : chinese; }
+    const char *source;
+    // The title in a language, picked by englishMode.
+    QString operator[](bool englishMode) const;
 };
 
 // How a board's screen-UI package of one size is split into folders.
@@ -50,8 +49,8 @@ struct BoardInfo
     // a one-template board.
     QString firstTemplate;
     QString secondTemplate;
-    Bilingual<QString> firstTabTitle;
-    Bilingual<QString> secondTabTitle;
+    TabTitle firstTabTitle;
+    TabTitle secondTabTitle;
     // Minimum heights of the two parameter views (0 = left unset).
     int firstViewHeight;
     int secondViewHeight;

@@ -12,6 +12,8 @@
 #include <malloc.h>
 #endif
 
+#include "texts.h"
+
 namespace FileReading {
 
 namespace {
@@ -71,14 +73,14 @@ QString typeName(unsigned fileType, bool english)
 {
     switch (fileType) {
     case S_IFIFO:
-        return english ? QStringLiteral("a named pipe") : QStringLiteral("命名管道");
+        return TextsIn(english).translate("FileReading", "a named pipe");
     case S_IFCHR:
     case S_IFBLK:
-        return english ? QStringLiteral("a device") : QStringLiteral("设备");
+        return TextsIn(english).translate("FileReading", "a device");
     case S_IFSOCK:
-        return english ? QStringLiteral("a socket") : QStringLiteral("套接字");
+        return TextsIn(english).translate("FileReading", "a socket");
     default:
-        return english ? QStringLiteral("no regular file") : QStringLiteral("非普通文件");
+        return TextsIn(english).translate("FileReading", "no regular file");
     }
 }
 
@@ -87,8 +89,7 @@ QString typeName(unsigned fileType, bool english)
 QString sizeText(qint64 bytes, bool english)
 {
     const QString size = QLocale::c().formattedDataSize(bytes);
-    return english ? QStringLiteral("%1 (%2 bytes)").arg(size).arg(bytes)
-                   : QStringLiteral("%1（%2 字节）").arg(size).arg(bytes);
+    return TextsIn(english).translate("FileReading", "%1 (%2 bytes)").arg(size).arg(bytes);
 }
 
 } // namespace
@@ -114,13 +115,12 @@ QString Failure::reason(bool english) const
         // other reasons do, in the toolkit's language.
         if (fileType == S_IFDIR)
             return QCoreApplication::translate("QIODevice", "file to open is a directory");
-        return english ? QStringLiteral("It is %1, not a regular file.").arg(typeName(fileType, english))
-                       : QStringLiteral("这是%1，不是普通文件。").arg(typeName(fileType, english));
+        return TextsIn(english).translate(
+                "FileReading", "It is %1, not a regular file.").arg(typeName(fileType, english));
     case Cause::TooLarge:
-        return english ? QStringLiteral("The file is %1; files of this kind are read up to %2.")
-                                 .arg(sizeText(size, english), sizeText(limit, english))
-                       : QStringLiteral("文件大小为 %1，此类文件最多读取 %2。")
-                                 .arg(sizeText(size, english), sizeText(limit, english));
+        return TextsIn(english).translate(
+                "FileReading", "The file is %1; files of this kind are read up to %2.")
+            .arg(sizeText(size, english), sizeText(limit, english));
     }
     return QString();
 }

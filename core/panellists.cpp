@@ -2,17 +2,23 @@
 
 #include <QStringList>
 
+#include <vector>
+
+#include "texts.h"
+
 namespace {
 
-// Captions of one list in both interface languages. Every list shows a run of
-// positions from the top; the captions say how many.
-struct Captions
+// A caption in English; the tables give the Chinese. The comment tells apart
+// the one caption whose Chinese differs by board.
+struct Caption
 {
-    QStringList english;
-    QStringList chinese;
-
-    const QStringList &in(bool inEnglish) const { return inEnglish ? english : chinese; }
+    const char *source;
+    const char *comment;
 };
+
+using Captions = std::vector<Caption>;
+
+const char context[] = "PanelLists";
 
 const QRect noArrow(0, 0, 0, 0);
 // Beside the side buttons for firmware, screen UI and modules, 120 pixels apart.
@@ -20,10 +26,11 @@ const QRect firmwareArrow(0, 290, 11, 16);
 const QRect screenUiArrow(0, 410, 11, 16);
 const QRect moduleArrow(0, 530, 11, 16);
 
-PanelList makeList(const QRect &arrow, const QStringList &captions)
+PanelList makeList(PanelList::Kind kind, const QRect &arrow, const QStringList &captions)
 {
     Q_ASSERT(captions.size() <= PanelLists::positionCount);
     PanelList list;
+    list.kind = kind;
     list.arrow = arrow;
     for (int i = 0; i < PanelLists::positionCount; ++i) {
         const bool shown = i < captions.size();
@@ -33,17 +40,25 @@ PanelList makeList(const QRect &arrow, const QStringList &captions)
     return list;
 }
 
+QStringList translated(const Captions &captions, bool english)
+{
+    const TextsIn texts(english);
+    QStringList out;
+    for (const Caption &caption : captions)
+        out << texts.translate(context, caption.source, caption.comment);
+    return out;
+}
+
 const Captions &screenCaptions(ScreenSet set)
 {
-    static const Captions one{
-        {"5-inch screen"},
-        {"5.0英寸屏幕"}};
-    static const Captions three{
-        {"2.8-inch screen", "3.5-inch screen", "4.3-5.0-inch\n screen"},
-        {"2.8英寸屏幕", "3.5英寸屏幕", "4.3-5.0英寸屏幕"}};
-    static const Captions four{
-        {"2.8-inch screen", "3.5-inch screen", "4.3-5.0-inch\n screen", "7.0-10.1-inch\n screen"},
-        {"2.8英寸屏幕", "3.5英寸屏幕", "4.3-5.0英寸屏幕", "7.0-10.1英寸屏幕"}};
+    static const Captions one{{QT_TRANSLATE_NOOP("PanelLists", "5-inch screen"), nullptr}};
+    static const Captions three{{QT_TRANSLATE_NOOP("PanelLists", "2.8-inch screen"), nullptr},
+                                {QT_TRANSLATE_NOOP("PanelLists", "3.5-inch screen"), nullptr},
+                                {QT_TRANSLATE_NOOP("PanelLists", "4.3-5.0-inch\n screen"), nullptr}};
+    static const Captions four{{QT_TRANSLATE_NOOP("PanelLists", "2.8-inch screen"), nullptr},
+                               {QT_TRANSLATE_NOOP("PanelLists", "3.5-inch screen"), nullptr},
+                               {QT_TRANSLATE_NOOP("PanelLists", "4.3-5.0-inch\n screen"), nullptr},
+                               {QT_TRANSLATE_NOOP("PanelLists", "7.0-10.1-inch\n screen"), nullptr}};
     switch (set) {
     case ScreenSet::One:
         return one;
@@ -57,30 +72,29 @@ const Captions &screenCaptions(ScreenSet set)
 
 const Captions &moduleCaptions(ModuleSet set)
 {
-    static const Captions r{
-        {"WIFIModule", "High Power\nMotor Drive"},
-        {"WIFI模块", "外接驱动器"}};
-    static const Captions m{
-        {"SD card slot", "USB port external", "WIFI Module", "Power Continued\n to Play",
-         "3 in 1 out Module", "Double Nozzles\n Module", "Heated Bed\nPower Expansion",
-         "High Power\nMotor Drive"},
-        {"SD卡外接模块", "USB外接模块", "WIFI模块", "断电续打模块",
-         "三进一出模块", "双头模块", "外接大热床模块", "外接驱动器"}};
-    static const Captions mLite{
-        {"SD card slot", "USB port external", "WIFI Module", "Power Continued\n to Play"},
-        {"SD卡外接模块", "USB驱动模块", "WIFI模块", "断电续打模块"}};
-    static const Captions mPro{
-        {"SD card slot", "USB port external", "WIFI Module", "power \ncontinued to play",
-         "Micro-Power \nContinued to Play", "E2 module", "Heated bed \npower expansion",
-         "Z2 module"},
-        {"SD卡外接模块", "USB外接模块", "WIFI模块", "大型断电续打",
-         "Mini断电续打", "双头模块", "外接大热床模块", "双Z模块"}};
+    static const Caption sd{QT_TRANSLATE_NOOP("PanelLists", "SD card slot"), nullptr};
+    static const Caption usb{QT_TRANSLATE_NOOP("PanelLists", "USB port external"), nullptr};
+    static const Caption wifi{QT_TRANSLATE_NOOP("PanelLists", "WIFI Module"), nullptr};
+    static const Caption drive{QT_TRANSLATE_NOOP("PanelLists", "High Power\nMotor Drive"), nullptr};
+    static const Caption powerLoss{QT_TRANSLATE_NOOP("PanelLists", "Power Continued\n to Play"), nullptr};
+    static const Caption largePowerLoss{QT_TRANSLATE_NOOP("PanelLists", "power \ncontinued to play"), nullptr};
+    static const Caption miniPowerLoss{QT_TRANSLATE_NOOP("PanelLists", "Micro-Power \nContinued to Play"), nullptr};
+    static const Caption heatedBed{QT_TRANSLATE_NOOP("PanelLists", "Heated bed \npower expansion"), nullptr};
+    static const Captions r{{QT_TRANSLATE_NOOP("PanelLists", "WIFIModule"), nullptr}, drive};
+    static const Captions m{sd, usb, wifi, powerLoss,
+                            {QT_TRANSLATE_NOOP("PanelLists", "3 in 1 out Module"), nullptr},
+                            {QT_TRANSLATE_NOOP("PanelLists", "Double Nozzles\n Module"), nullptr},
+                            {QT_TRANSLATE_NOOP("PanelLists", "Heated Bed\nPower Expansion"), nullptr},
+                            drive};
+    // The lite board names its USB module otherwise in Chinese.
+    static const Captions mLite{sd, QT_TRANSLATE_NOOP3("PanelLists", "USB port external", "VorLa M lite"),
+                                wifi, powerLoss};
+    static const Captions mPro{sd, usb, wifi, largePowerLoss, miniPowerLoss,
+                               {QT_TRANSLATE_NOOP("PanelLists", "E2 module"), nullptr}, heatedBed,
+                               {QT_TRANSLATE_NOOP("PanelLists", "Z2 module"), nullptr}};
     // Positions 7 and 8 are shown without a caption and still answer a click.
-    static const Captions mProX{
-        {"SD card slot", "USB port external", "WIFI Module", "power \ncontinued to play",
-         "Micro-Power \nContinued to Play", "Heated bed \npower expansion", "", ""},
-        {"SD卡外接模块", "USB外接模块", "WIFI模块", "大型断电续打",
-         "Mini断电续打", "外接大热床模块", "", ""}};
+    static const Captions mProX{sd, usb, wifi, largePowerLoss, miniPowerLoss, heatedBed,
+                                {"", nullptr}, {"", nullptr}};
     switch (set) {
     case ModuleSet::R:
         return r;
@@ -109,24 +123,26 @@ QRect positionRect(int position)
 PanelList boardList()
 {
     // The pro X entries stand (446) above (407), unlike the pro entries.
-    return makeList(noArrow, {"VorLa R", "VorLa M", "VorLa M lite", "VorLa M pro(407)",
-                              "VorLa M pro(446)", "VorLa M pro X(446)", "VorLa M pro X(407)"});
+    return makeList(PanelList::Kind::boards, noArrow,
+                    {"VorLa R", "VorLa M", "VorLa M lite", "VorLa M pro(407)", "VorLa M pro(446)",
+                     "VorLa M pro X(446)", "VorLa M pro X(407)"});
 }
 
 PanelList languageList()
 {
-    return makeList(noArrow, {"中文", "English"});
+    // Each language named in itself, whatever the interface shows.
+    return makeList(PanelList::Kind::languages, noArrow, {"中文", "English"});
 }
 
 PanelList screenList(ScreenSet set, ScreenListKind kind, bool english)
 {
     const QRect &arrow = kind == ScreenListKind::Firmware ? firmwareArrow : screenUiArrow;
-    return makeList(arrow, screenCaptions(set).in(english));
+    return makeList(PanelList::Kind::numbers, arrow, translated(screenCaptions(set), english));
 }
 
 PanelList moduleList(ModuleSet set, bool english)
 {
-    return makeList(moduleArrow, moduleCaptions(set).in(english));
+    return makeList(PanelList::Kind::numbers, moduleArrow, translated(moduleCaptions(set), english));
 }
 
 } // namespace PanelLists

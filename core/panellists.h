@@ -19,6 +19,11 @@ enum class ScreenListKind { Firmware, ScreenUi };
 // has an empty caption; a shown one may have an empty caption too.
 struct PanelList
 {
+    // What a click on a position means: a board, a language, or the number
+    // of the position, which the main window reads by the open list.
+    enum class Kind { boards, languages, numbers };
+
+    Kind kind = Kind::numbers;
     QRect arrow;
     QVector<bool> shown;   // 8 entries
     QVector<QString> texts; // 8 entries

@@ -1,4 +1,5 @@
 #include "parametersearch.h"
+#include "texts.h"
 
 namespace ParameterSearch {
 
@@ -51,7 +52,7 @@ QString SearchCursor::countText(bool english) const
     if (query.isEmpty())
         return QString();
     if (found.isEmpty())
-        return english ? QStringLiteral("no match") : QStringLiteral("无匹配");
+        return TextsIn(english).translate("ParameterSearch", "no match");
     return QStringLiteral("%1 / %2").arg(current + 1).arg(found.size());
 }
 

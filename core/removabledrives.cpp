@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include "texts.h"
+
 namespace RemovableDrives {
 
 namespace {
@@ -132,8 +134,8 @@ QString reminderFor(bool english, const QString &drive)
 {
     if (drive.isEmpty())
         return QString();
-    const QString reminder = english ? QStringLiteral(". Eject %1 before you pull it out.")
-                                     : QStringLiteral("。拔出 %1 前请先安全弹出。");
+    const QString reminder = TextsIn(english).translate(
+            "RemovableDrives", ". Eject %1 before you pull it out.");
     return reminder.arg(QFileInfo(drive).fileName());
 }
 } // namespace
@@ -145,7 +147,7 @@ QString ejectReminder(bool english, const QString &savedFile, const QStringList 
 
 QString SavedMessage::text(const QString &shownPath) const
 {
-    const QString lead = english ? QStringLiteral("Saved to %1") : QStringLiteral("已保存到 %1");
+    const QString lead = TextsIn(english).translate("RemovableDrives", "Saved to %1");
     return lead.arg(shownPath) + reminder;
 }
 
@@ -186,8 +188,8 @@ QString OfferedDrives::goneMessage(bool english, const QString &destination) con
     const QString name = QFileInfo(drive).fileName();
     const QString file = name + QLatin1Char('/') + QDir(drive).relativeFilePath(path);
     const QString text =
-        english ? QStringLiteral("The drive %1 is no longer there, so %2 was not saved.")
-                : QStringLiteral("驱动器 %1 已不在，%2 未能保存。");
+        TextsIn(english).translate(
+                "RemovableDrives", "The drive %1 is no longer there, so %2 was not saved.");
     return text.arg(name, QDir::toNativeSeparators(file));
 }
 

@@ -1,6 +1,9 @@
 #include "valuecheck.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+
+#include "texts.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,9 +20,16 @@ struct Range
     QString highText;
 };
 
-Verdict invalid(const QString &english, const QString &chinese)
+// The reason in both languages, from the tables; the arguments fill %1 and %2.
+Verdict invalid(const char *reason, const QStringList &arguments = {})
 {
-    return {false, english, chinese};
+    auto in = [&](bool english) {
+        QString text = TextsIn(english).translate("ValueCheck", reason);
+        for (const QString &argument : arguments)
+            text = text.arg(argument);
+        return text;
+    };
+    return {false, in(true), in(false)};
 }
 
 bool isFullWidth(QChar c)
@@ -102,35 +112,31 @@ Verdict check(const QString &commentBlock, const QString &head, const QString &v
         return {};
     const QChar letter = head.isEmpty() ? QChar() : head.back();
     if (letter.isDigit() && !value.isEmpty())
-        return invalid(QStringLiteral("the command takes no value"),
-                       QString::fromUtf8("该指令不带数值"));
+        return invalid(QT_TRANSLATE_NOOP("ValueCheck", "the command takes no value"));
     const bool checked = letter == QLatin1Char('I') || letter == QLatin1Char('S')
             || (letter == QLatin1Char('T') && !saysText(commentBlock));
     if (!checked)
         return {};
     const Form form = formOf(value);
     if (form == Form::Empty)
-        return invalid(QStringLiteral("no value"), QString::fromUtf8("没有数值"));
+        return invalid(QT_TRANSLATE_NOOP("ValueCheck", "no value"));
     if (std::any_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); }))
-        return invalid(QStringLiteral("contains spaces"), QString::fromUtf8("含有空格"));
+        return invalid(QT_TRANSLATE_NOOP("ValueCheck", "contains spaces"));
     if (std::any_of(value.begin(), value.end(), isFullWidth))
-        return invalid(QStringLiteral("contains full-width characters"),
-                       QString::fromUtf8("含有全角字符"));
+        return invalid(QT_TRANSLATE_NOOP("ValueCheck", "contains full-width characters"));
 
     const bool templateForm =
             templateValue && form != Form::Other && form == formOf(*templateValue);
     if (!templateForm && !letterTakes(letter, form)) {
         return letter == QLatin1Char('S')
-                ? invalid(QStringLiteral("not a floating-point number"),
-                          QString::fromUtf8("不是浮点数"))
-                : invalid(QStringLiteral("not an integer"), QString::fromUtf8("不是整数"));
+                ? invalid(QT_TRANSLATE_NOOP("ValueCheck", "not a floating-point number"))
+                : invalid(QT_TRANSLATE_NOOP("ValueCheck", "not an integer"));
     }
     const double number = numberIn(value, form);
 
     const std::optional<Range> range = statedRange(commentBlock);
     if (range && (number < range->low || number > range->high))
-        return invalid(QStringLiteral("outside %1 to %2").arg(range->lowText, range->highText),
-                       QString::fromUtf8("超出范围%1～%2").arg(range->lowText, range->highText));
+        return invalid(QT_TRANSLATE_NOOP("ValueCheck", "outside %1 to %2"), {range->lowText, range->highText});
     return {};
 }
 

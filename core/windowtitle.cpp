@@ -1,10 +1,11 @@
 #include "windowtitle.h"
 
 #include "projectversion.h"
+#include "texts.h"
 
 QString mainWindowTitle(bool english)
 {
-    const QString name = english ? QStringLiteral("VorLa Client") : QStringLiteral("VorLa 客户端");
+    const QString name = TextsIn(english).translate("WindowTitle", "VorLa Client");
     return QStringLiteral("%1 V%2.%3")
         .arg(name)
         .arg(ProjectVersion::major)

@@ -22,6 +22,7 @@
 #include "savedmessage.h"
 #include "stylesheets.h"
 #include "textpieces.h"
+#include "texts.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ namespace {
 SafeFile::CopyResult copyWithProgress(QWidget *window, bool english, const QString &source,
                                       const QString &destination, QString *error)
 {
-    QProgressDialog progress(english ? "Copying the file…" : "正在复制文件…",
-                             english ? "Cancel" : "取消", 0, 1000, window);
-    progress.setWindowTitle(english ? "Get file" : "获取文件");
+    QProgressDialog progress(TextsIn(english).translate("InfoPages", "Copying the file…"),
+                             TextsIn(english).translate("InfoPages", "Cancel"), 0, 1000, window);
+    progress.setWindowTitle(TextsIn(english).translate("InfoPages", "Get file"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoReset(false);
     progress.setMinimumDuration(500);
@@ -55,8 +56,7 @@ SafeFile::CopyResult copyWithProgress(QWidget *window, bool english, const QStri
 QString copyFailure(bool english, const QString &source, const QString &destination,
                     const QString &error)
 {
-    const QString text = english ? QStringLiteral("Could not copy %1 to %2.\n%3")
-                                 : QStringLiteral("无法将 %1 复制到 %2。\n%3");
+    const QString text = TextsIn(english).translate("InfoPages", "Could not copy %1 to %2.\n%3");
     return text.arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(destination), error);
 }
 
@@ -166,7 +166,7 @@ void InfoPages::retrieveFile(int getButton)
     const bool english = context.englishMode;
     QWidget *window = context.window;
     const QString source = Prompts::current()->openFileName(
-        window, english ? QStringLiteral("Get file") : QStringLiteral("获取文件"), button.folder,
+        window, TextsIn(english).translate("InfoPages", "Get file"), button.folder,
         "files (*.*)");
     if (source.isEmpty())
         return;
@@ -190,7 +190,7 @@ void InfoPages::retrieveFile(int getButton)
         const QString goneNow = gone.isEmpty() ? offered.goneMessage(english, destination) : gone;
         widgets.statusBar->clearMessage();
         Prompts::current()->message(
-            window, QMessageBox::Warning, english ? "Get file" : "获取文件",
+            window, QMessageBox::Warning, TextsIn(english).translate("InfoPages", "Get file"),
             goneNow.isEmpty() ? copyFailure(english, source, destination, error) : goneNow,
             QMessageBox::Ok);
         break;
@@ -208,7 +208,7 @@ void InfoPages::retrieveFile(int getButton)
 QString InfoPages::chooseDestination(const QString &source, const QString &saveFilter)
 {
     const bool english = context.englishMode;
-    const QString caption = english ? QStringLiteral("Save file") : tr("保存文件");
+    const QString caption = TextsIn(english).translate("InfoPages", "Save file");
     const QString folder = RemovableDrives::saveFolder(
         lastSaveFolder.isEmpty() ? QDir::homePath() : lastSaveFolder, RemovableDrives::mounted());
     const QString chosen = Prompts::current()->saveFileName(
@@ -218,9 +218,8 @@ QString InfoPages::chooseDestination(const QString &source, const QString &saveF
     const QString destination = withFilterSuffix(chosen, saveFilter);
     if (destination == chosen || !QFileInfo::exists(destination))
         return destination;
-    const QString question = english
-                                 ? QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                 : QStringLiteral("%1 已存在。\n要替换它吗？");
+    const QString question = TextsIn(english).translate(
+            "InfoPages", "%1 already exists.\nDo you want to replace it?");
     const QMessageBox::StandardButton answer = Prompts::current()->message(
         context.window, QMessageBox::Question, caption,
         question.arg(QDir::toNativeSeparators(destination)), QMessageBox::Yes | QMessageBox::No);

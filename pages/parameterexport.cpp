@@ -15,6 +15,7 @@
 #include "savedmessage.h"
 #include "textcodec.h"
 #include "textpieces.h"
+#include "texts.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ QString commentLine(const QString &block)
 
 QString saveTitle(bool english)
 {
-    return english ? QStringLiteral("Save") : QStringLiteral("保存");
+    return TextsIn(english).translate("ParameterExport", "Save");
 }
 
 } // namespace
@@ -112,8 +113,8 @@ void ParameterExport::refuseEmpty()
     const bool english = context.englishMode;
     statusBar->clearMessage();
     Prompts::current()->message(context.window, QMessageBox::Warning, saveTitle(english),
-                                english ? QStringLiteral("This tab has no parameters to export.")
-                                        : QStringLiteral("此页没有可导出的参数。"),
+                                TextsIn(english).translate(
+                                        "ParameterExport", "This tab has no parameters to export."),
                                 QMessageBox::Ok);
 }
 
@@ -132,14 +133,13 @@ bool ParameterExport::invalidConfirmed(const ParameterView &view)
     }
     if (listed.isEmpty())
         return true;
-    const QString text = english ? QStringLiteral("These values are not valid:\n%1\n\nExport anyway?")
-                                 : QStringLiteral("以下参数值无效：\n%1\n\n仍然导出吗？");
+    const QString text = TextsIn(english).translate(
+            "ParameterExport", "These values are not valid:\n%1\n\nExport anyway?");
     return Prompts::current()->labelledMessage(
                context.window, QMessageBox::Warning, saveTitle(english),
                text.arg(listed.join(QLatin1Char('\n'))),
-               {{QMessageBox::Yes, english ? QStringLiteral("Export anyway")
-                                           : QStringLiteral("仍然导出")},
-                {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}},
+               {{QMessageBox::Yes, TextsIn(english).translate("ParameterExport", "Export anyway")},
+                {QMessageBox::Cancel, TextsIn(english).translate("ParameterExport", "Cancel")}},
                QMessageBox::Cancel)
            == QMessageBox::Yes;
 }
@@ -147,8 +147,8 @@ bool ParameterExport::invalidConfirmed(const ParameterView &view)
 // Empty when the user cancelled or kept an existing file.
 QString ParameterExport::askPath(int viewIndex)
 {
-    const QString defaultName = context.englishMode ? QStringLiteral("Complete machine parameters")
-                                                    : QStringLiteral("机器完整参数");
+    const QString defaultName = TextsIn(context.englishMode).translate(
+            "ParameterExport", "Complete machine parameters");
     const QString startingName =
         ParameterFile::startingName(defaultName, tabs->tabText(viewIndex));
     const QString chosen = Prompts::current()->saveFileName(
@@ -164,8 +164,8 @@ QString ParameterExport::askPath(int viewIndex)
 bool ParameterExport::replaceConfirmed(const QString &path)
 {
     const bool english = context.englishMode;
-    const QString text = english ? QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                 : QStringLiteral("%1 已存在。\n要替换它吗？");
+    const QString text = TextsIn(english).translate(
+            "ParameterExport", "%1 already exists.\nDo you want to replace it?");
     return Prompts::current()->message(context.window, QMessageBox::Warning, saveTitle(english),
                                        text.arg(QFileInfo(path).fileName()),
                                        QMessageBox::Yes | QMessageBox::No)
@@ -184,11 +184,10 @@ QByteArray ParameterExport::encode(const ParameterView &view)
         return bytes;
     const bool english = context.englishMode;
     const QString question =
-            english ? QStringLiteral("The file's encoding (%1) cannot hold these parameters:\n%2\n\n"
+            TextsIn(english).translate(
+                    "ParameterExport", "The file's encoding (%1) cannot hold these parameters:\n%2\n\n"
                                      "Write the parameter file as UTF-8 instead? Cancel writes "
-                                     "nothing.")
-                    : QStringLiteral("文件的编码（%1）无法写入以下参数：\n%2\n\n"
-                                     "改用 UTF-8 写入参数文件吗？取消则不写入。");
+                                     "nothing.");
     const QStringList unwritable = ExportEncoding::unwritableLines(view.texts, view.values, codec);
     const QMessageBox::StandardButton answer = Prompts::current()->message(
             context.window, QMessageBox::Question, saveTitle(english),
@@ -202,8 +201,8 @@ void ParameterExport::warnNotSaved(const QString &path, const QString &error, co
 {
     const bool english = context.englishMode;
     statusBar->clearMessage();
-    const QString text = english ? QStringLiteral("The parameter file %1 was not saved.\n%2")
-                                 : QStringLiteral("参数文件 %1 未能保存。\n%2");
+    const QString text = TextsIn(english).translate(
+            "ParameterExport", "The parameter file %1 was not saved.\n%2");
     Prompts::current()->message(context.window, QMessageBox::Warning, saveTitle(english),
                                 gone.isEmpty() ? text.arg(QDir::toNativeSeparators(path), error)
                                                : gone,

@@ -14,6 +14,7 @@
 #include "templatefit.h"
 #include "templatereader.h"
 #include "textcodec.h"
+#include "texts.h"
 
 namespace {
 
@@ -85,19 +86,19 @@ QString placeName(const TemplatePlace &place, bool english)
     QString name = BoardCatalogue::board(place.board)->choiceName + QStringLiteral(" – ")
             + QFileInfo(place.path).completeBaseName();
     if (place.english != english)
-        name += place.english ? (english ? QStringLiteral(" (English)") : QStringLiteral("（英文）"))
-                              : (english ? QStringLiteral(" (Chinese)") : QStringLiteral("（中文）"));
+        name += place.english ? TextsIn(english).translate("ParameterFileOpening", " (English)")
+                              : TextsIn(english).translate("ParameterFileOpening", " (Chinese)");
     return name;
 }
 
 QString openTitle(bool english)
 {
-    return english ? QStringLiteral("Open a parameter file") : QStringLiteral("打开参数文件");
+    return TextsIn(english).translate("ParameterFileOpening", "Open a parameter file");
 }
 
 QString restoreTitle(bool english)
 {
-    return english ? QStringLiteral("Restore template values") : QStringLiteral("恢复模板值");
+    return TextsIn(english).translate("ParameterFileOpening", "Restore template values");
 }
 
 } // namespace
@@ -173,8 +174,8 @@ QString ParameterFileOpening::askFile()
     const bool english = context.englishMode;
     const QString path = Prompts::current()->openFileName(
             context.window, openTitle(english), lastOpenFolder,
-            english ? QStringLiteral("Parameter files (*.gcode);;All files (*)")
-                    : QStringLiteral("参数文件 (*.gcode);;所有文件 (*)"));
+            TextsIn(english).translate(
+                    "ParameterFileOpening", "Parameter files (*.gcode);;All files (*)"));
     if (!path.isEmpty())
         lastOpenFolder = QFileInfo(path).absolutePath();
     return path;
@@ -230,9 +231,9 @@ void ParameterFileOpening::open(int viewIndex, const QString &path)
             return;
         widgets.tabs->setCurrentIndex(place.view);
     }
-    const QString discard = english ? QStringLiteral("The changes in %1 were not exported. "
-                                                     "Discard them and open the file?")
-                                    : QStringLiteral("%1 中的修改尚未导出。放弃这些修改并打开文件吗？");
+    const QString discard = TextsIn(english).translate(
+            "ParameterFileOpening", "The changes in %1 were not exported. "
+                                                     "Discard them and open the file?");
     if (views[place.view].unexported
         && !giveUpEditsConfirmed(place.view, openTitle(english), discard))
         return;
@@ -246,9 +247,10 @@ bool ParameterFileOpening::openElsewhereConfirmed(const QString &place)
     return Prompts::current()->labelledMessage(
                    context.window, QMessageBox::Question, openTitle(english),
                    ImportSummary::madeFor(place, english),
-                   {{QMessageBox::Open, english ? QStringLiteral("Open there")
-                                                : QStringLiteral("在那里打开")},
-                    {QMessageBox::Cancel, english ? QStringLiteral("Cancel") : QStringLiteral("取消")}},
+                   {{QMessageBox::Open, TextsIn(english).translate(
+                           "ParameterFileOpening", "Open there")},
+                    {QMessageBox::Cancel, TextsIn(english).translate(
+                            "ParameterFileOpening", "Cancel")}},
                    QMessageBox::Cancel)
            == QMessageBox::Open;
 }
@@ -290,8 +292,8 @@ void ParameterFileOpening::restore(int viewIndex)
     ParameterView &view = views[viewIndex];
     const bool english = context.englishMode;
     const QString question =
-            english ? QStringLiteral("Give up the changes in %1 and restore the template's values?")
-                    : QStringLiteral("放弃 %1 中的修改，恢复模板的值吗？");
+            TextsIn(english).translate(
+                    "ParameterFileOpening", "Give up the changes in %1 and restore the template's values?");
     if (view.templatePath.isEmpty()
         || (view.edited && !giveUpEditsConfirmed(viewIndex, restoreTitle(english), question)))
         return;
@@ -326,8 +328,7 @@ void ParameterFileOpening::carryToLanguage()
     page.editsChanged();
     if (notCarried.isEmpty())
         return;
-    const QString text = context.englishMode
-                             ? QStringLiteral("Not carried over to this language: %1")
-                             : QStringLiteral("未能带到此语言的参数：%1");
+    const QString text = TextsIn(context.englishMode).translate(
+            "ParameterFileOpening", "Not carried over to this language: %1");
     widgets.statusBar->showMessage(text.arg(notCarried.join(QStringLiteral("; "))));
 }

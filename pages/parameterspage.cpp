@@ -22,14 +22,15 @@
 #include "viewbridge.h"
 #include "viewmemory.h"
 #include "viewtabexit.h"
+#include "texts.h"
 
 namespace {
 
-const char englishHint[] =
+// In Chinese the arrow button sits over a gap in the text.
+const char hintText[] = QT_TRANSLATE_NOOP(
+    "ParametersPage",
     "After the parameter is set, click the arrow to export the parameter file, copy the file to "
-    "the U disk or SD card and print the file,so the motherboard set up successfully.";
-// The arrow button sits over the gap after "点此".
-const char chineseHint[] = "设置完成后，点此                导出参数文件，并拷贝到U盘/SD卡并打印，即主板配置完成.";
+    "the U disk or SD card and print the file,so the motherboard set up successfully.");
 
 } // namespace
 
@@ -127,7 +128,7 @@ void ParametersPage::open()
     widgets.tabs->setGeometry(context.pageFrom(160, 100));
     // The page ends at the status bar; its lower children keep their
     // distances to that edge.
-    const QString hint = english ? englishHint : chineseHint;
+    const QString hint = TextsIn(english).translate("ParametersPage", hintText);
     searchBar->label();
     searchBar->place();
     const int hintY = english ? H - 220 : H - 200;
@@ -150,7 +151,7 @@ void ParametersPage::open()
         view.values.clear();
         view.texts.clear();
     }
-    context.informNoBoard("未选择主板\n");
+    context.informNoBoard(PageContext::NoBoardAsked::byParametersPage);
 }
 
 // Each view's edited flag keeps its own lists from being read again; choosing
@@ -267,11 +268,11 @@ bool ParametersPage::discardEditsConfirmed()
         return true;
     const bool english = context.englishMode;
     const QString text =
-        english ? QStringLiteral("You have parameter changes that were not exported. Discard them?")
-                : QStringLiteral("有未导出的参数修改，放弃吗？");
+        TextsIn(english).translate(
+                "ParametersPage", "You have parameter changes that were not exported. Discard them?");
     return Prompts::current()->message(
                context.window, QMessageBox::Question,
-               english ? QStringLiteral("Machine Parameters") : QStringLiteral("参数设置"), text,
+               TextsIn(english).translate("ParametersPage", "Machine Parameters"), text,
                QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)
            == QMessageBox::Discard;
 }

@@ -11,6 +11,7 @@
 #include "prompts.h"
 #include "textpieces.h"
 #include "textsearch.h"
+#include "texts.h"
 
 ProblemCases::ProblemCases(const ProblemCasesWidgets &widgets, const PageContext &context)
     : widgets(widgets)
@@ -45,10 +46,10 @@ void ProblemCases::findSearchText()
     const QString text = widgets.searchField->text();
     const int match = findBackwardsAround(text);
     if (match < 0) {
-        const bool english = context.englishMode;
+        const TextsIn texts(context.englishMode);
         Prompts::current()->message(context.window, QMessageBox::Warning,
-                                    english ? tr("Find") : tr("查找"),
-                                    (english ? tr("Cannot find %1") : tr("找不到 %1")).arg(text),
+                                    texts.translate("ProblemCases", "Find"),
+                                    texts.translate("ProblemCases", "Cannot find %1").arg(text),
                                     QMessageBox::Ok);
         return;
     }

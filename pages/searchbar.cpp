@@ -8,6 +8,7 @@
 #include "layoutrules.h"
 #include "pagescroller.h"
 #include "viewbridge.h"
+#include "texts.h"
 
 SearchBar::SearchBar(const PageContext &context, const ParametersWidgets &widgets,
                      const ParameterViews &views, std::array<ViewBridge *, 2> bridges,
@@ -84,7 +85,7 @@ void SearchBar::place()
 
 void SearchBar::label()
 {
-    field->setPlaceholderText(context.englishMode ? QStringLiteral("Find a parameter")
-                                                  : QStringLiteral("查找参数"));
+    field->setPlaceholderText(TextsIn(context.englishMode).translate(
+            "SearchBar", "Find a parameter"));
     field->setAccessibleName(field->placeholderText());
 }

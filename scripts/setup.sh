@@ -14,10 +14,12 @@ for option in "$@"; do
     esac
 done
 
+# The linguist tools compile the translations and keep them up to date.
 packages=(cmake g++ make qtbase5-dev qtdeclarative5-dev qtwebengine5-dev qml-module-qtquick2
-    qttranslations5-l10n fonts-noto-cjk fonts-dejavu-extra libgl1-mesa-dri)
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n fonts-noto-cjk fonts-dejavu-extra libgl1-mesa-dri)
 if $qt6; then
-    packages+=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev qml6-module-qtquick
+    packages+=(qt6-base-dev qt6-declarative-dev qt6-webengine-dev qt6-tools-dev qt6-tools-dev-tools
+        qt6-l10n-tools qml6-module-qtquick
         qml6-module-qtquick-window qml6-module-qtqml-workerscript qt6-translations-l10n libgl-dev)
 fi
 if $tests; then

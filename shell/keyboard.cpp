@@ -7,6 +7,7 @@
 
 #include "focuschain.h"
 #include "focusmark.h"
+#include "texts.h"
 #include "window.h"
 
 namespace {
@@ -23,23 +24,25 @@ const Button listButtons[] = {&Ui::MainWindow::pushButton_2, &Ui::MainWindow::pu
                               &Ui::MainWindow::pushButton_6, &Ui::MainWindow::pushButton_8,
                               &Ui::MainWindow::pushButton_9};
 
-// Tips of the buttons with a shortcut, indexed by englishMode.
+// Tips of the buttons with a shortcut, in English; the tables give the Chinese.
 struct KeyTip
 {
     Button button;
     const char *keys;
-    const char *text[2];
+    const char *text;
 };
 
+const char exportTip[] = QT_TRANSLATE_NOOP("Keyboard", "Export the parameter file");
+
 const KeyTip keyTips[] = {
-    {&Ui::MainWindow::pushButton_4, "Ctrl+1", {"主控介绍", "Introduction"}},
-    {&Ui::MainWindow::pushButton_5, "Ctrl+2", {"参数设置", "Machine Parameters"}},
-    {&Ui::MainWindow::pushButton_6, "Ctrl+3", {"主控固件", "Firmware"}},
-    {&Ui::MainWindow::pushButton_8, "Ctrl+4", {"主控界面", "Screen UI"}},
-    {&Ui::MainWindow::pushButton_9, "Ctrl+5", {"相关模块", "Expansion Module"}},
-    {&Ui::MainWindow::pushButton_13, "Ctrl+6", {"问题案列", "Problem Cases"}},
-    {&Ui::MainWindow::pushButton_10, "Ctrl+E, Ctrl+S", {"导出参数文件", "Export the parameter file"}},
-    {&Ui::MainWindow::pushButton_16, "Ctrl+E, Ctrl+S", {"导出参数文件", "Export the parameter file"}},
+    {&Ui::MainWindow::pushButton_4, "Ctrl+1", QT_TRANSLATE_NOOP("Keyboard", "Introduction")},
+    {&Ui::MainWindow::pushButton_5, "Ctrl+2", QT_TRANSLATE_NOOP("Keyboard", "Machine Parameters")},
+    {&Ui::MainWindow::pushButton_6, "Ctrl+3", QT_TRANSLATE_NOOP("Keyboard", "Firmware")},
+    {&Ui::MainWindow::pushButton_8, "Ctrl+4", QT_TRANSLATE_NOOP("Keyboard", "Screen UI")},
+    {&Ui::MainWindow::pushButton_9, "Ctrl+5", QT_TRANSLATE_NOOP("Keyboard", "Expansion Module")},
+    {&Ui::MainWindow::pushButton_13, "Ctrl+6", QT_TRANSLATE_NOOP("Keyboard", "Problem Cases")},
+    {&Ui::MainWindow::pushButton_10, "Ctrl+E, Ctrl+S", exportTip},
+    {&Ui::MainWindow::pushButton_16, "Ctrl+E, Ctrl+S", exportTip},
 };
 
 } // namespace
@@ -102,8 +105,10 @@ void Keyboard::exportShownView()
 
 void Keyboard::showTips(Ui::MainWindow *ui, bool english)
 {
+    const TextsIn texts(english);
     for (const KeyTip &tip : keyTips)
-        (ui->*tip.button)->setToolTip(QString("%1 (%2)").arg(tip.text[english], tip.keys));
+        (ui->*tip.button)->setToolTip(QString("%1 (%2)").arg(texts.translate(
+                "Keyboard", tip.text), tip.keys));
 }
 
 // Down from the button of the open list goes into the list.

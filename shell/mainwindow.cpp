@@ -18,6 +18,7 @@
 #include "recoveryfile.h"
 #include "restoreoffer.h"
 #include "sidebarlooks.h"
+#include "texts.h"
 #include "toolkittexts.h"
 #include "weblinks.h"
 #include "window.h"
@@ -28,6 +29,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
 {
+    // The form takes its start texts from the table.
+    Texts::use(false);
     ui->setupUi(this);
     selectorPanel = new Window(this);
     choices.appDir = QCoreApplication::applicationDirPath();
@@ -118,6 +121,17 @@ void MainWindow::createPages()
         parametersPage.get(),
         [this](int board, bool english) { return navigation->showParametersOf(board, english); },
         choices.englishMode);
+}
+
+// Installing a table sends the change, the first before the pages exist.
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (navigation)
+            navigation->retranslate();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 // Once the run is to end keeping the edits, nothing is asked.

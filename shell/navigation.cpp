@@ -13,6 +13,7 @@
 #include "problemcases.h"
 #include "sidebarlooks.h"
 #include "stylesheets.h"
+#include "texts.h"
 #include "toolkittexts.h"
 #include "weblinks.h"
 #include "window.h"
@@ -20,29 +21,28 @@
 
 namespace {
 
-// Texts of the language switch, indexed by englishMode.
+// Texts of the language switch, in English; the tables give the Chinese,
+// which differ from the form's start texts.
 struct Caption
 {
     QPushButton *Ui::MainWindow::*button;
-    const char *text[2];
+    const char *text;
 };
 
 const Caption captions[] = {
-    {&Ui::MainWindow::pushButton_3, {"更新", "Update"}},
-    {&Ui::MainWindow::pushButton_7, {"中文", "Engilsh"}},
-    {&Ui::MainWindow::pushButton_11, {"官网", "Website"}},
-    {&Ui::MainWindow::pushButton_12, {"沃拉云", "VorLaCloud  "}},
-    {&Ui::MainWindow::pushButton_14, {"购买链接", "Store  "}},
-    {&Ui::MainWindow::pushButton_4, {"\n\n\n主控介绍", "\n\n\nIntroduction"}},
-    {&Ui::MainWindow::pushButton_5, {"\n\n\n参数设置", "\n\n\nMachine Parameters"}},
-    {&Ui::MainWindow::pushButton_6, {"\n\n\n主控固件", "\n\n\nFirmware"}},
-    {&Ui::MainWindow::pushButton_8, {"\n\n\n主控界面", "\n\n\nScreen UI"}},
-    {&Ui::MainWindow::pushButton_9, {"\n\n\n相关模块", "\n\n\nExpansion Module"}},
-    {&Ui::MainWindow::pushButton_13, {"\n\n\n问题案列", "\n\n\nProblem Cases"}},
+    {&Ui::MainWindow::pushButton_3, QT_TRANSLATE_NOOP("Navigation", "Update")},
+    {&Ui::MainWindow::pushButton_7, QT_TRANSLATE_NOOP("Navigation", "Engilsh")},
+    {&Ui::MainWindow::pushButton_11, QT_TRANSLATE_NOOP("Navigation", "Website")},
+    {&Ui::MainWindow::pushButton_12, QT_TRANSLATE_NOOP("Navigation", "VorLaCloud  ")},
+    {&Ui::MainWindow::pushButton_14, QT_TRANSLATE_NOOP("Navigation", "Store  ")},
+    {&Ui::MainWindow::pushButton_4, QT_TRANSLATE_NOOP("Navigation", "\n\n\nIntroduction")},
+    {&Ui::MainWindow::pushButton_5, QT_TRANSLATE_NOOP("Navigation", "\n\n\nMachine Parameters")},
+    {&Ui::MainWindow::pushButton_6, QT_TRANSLATE_NOOP("Navigation", "\n\n\nFirmware")},
+    {&Ui::MainWindow::pushButton_8, QT_TRANSLATE_NOOP("Navigation", "\n\n\nScreen UI")},
+    {&Ui::MainWindow::pushButton_9, QT_TRANSLATE_NOOP("Navigation", "\n\n\nExpansion Module")},
+    {&Ui::MainWindow::pushButton_13, QT_TRANSLATE_NOOP("Navigation", "\n\n\nProblem Cases")},
 };
-const char *const searchPlaceholder[2] = {"搜索...", "search..."};
-
-const char noBoardText[] = "未选择主板";
+const char searchPlaceholder[] = QT_TRANSLATE_NOOP("Navigation", "search...");
 
 // The panel list of a side button for a board, in a language.
 Window::Layout sideListLayout(PanelState::List list, const BoardInfo &board, bool english)
@@ -91,6 +91,7 @@ void Navigation::chooseBoard(int index)
     const BoardInfo *board = BoardCatalogue::board(index);
     choices.selectedBoard = index;
     pages.parameters->resetListsFor(*board);
+    boardCaption = BoardCaption::choiceName;
     ui->pushButton_2->setText(board->choiceName);
     loadPage(board->introductionPage());
     webView->setGeometry(context.webPage(false));
@@ -184,7 +185,7 @@ void Navigation::toggleSideList(PanelState::List list)
         (selectorPanel->*layout)();
     } else {
         selectorPanel->setGeometry(LayoutRules::panelClosed);
-        context.informNoBoard(noBoardText);
+        context.informNoBoard();
     }
 }
 
@@ -222,28 +223,46 @@ void Navigation::switchLanguage(bool english)
     const bool switching = english != choices.englishMode;
     choices.englishMode = english;
     choices.dataDir = choices.appDir + DataTree::languageRoot(english);
+    languageChosen = true;
+    boardCaption = BoardCaption::switchName;
+    // Together, so that the client's dialogs never mix two languages; the
+    // window retranslates itself on the change.
+    Texts::use(english);
     ToolkitTexts::use(english);
     collapse({ui->textBrowser_2, ui->pushButton_15});
     showStartPage();
-    updateTexts();
     resetSidePanel();
     // The page's lists were read in the other language.
     if (switching)
         pages.parameters->carryEditsToLanguage();
 }
 
-void Navigation::updateTexts()
+// The form has just taken its own texts again; what the run has set since
+// follows in the language now in use. Before the first switch the form's
+// start texts stand.
+void Navigation::retranslate()
 {
     const bool english = choices.englishMode;
-    ui->pushButton_2->setText(BoardCatalogue::switchName(choices.selectedBoard, english));
-    for (const Caption &caption : captions)
-        (ui->*caption.button)->setText(caption.text[english]);
+    const TextsIn texts(english);
+    if (languageChosen) {
+        for (const Caption &caption : captions)
+            (ui->*caption.button)->setText(texts.translate("Navigation", caption.text));
+        ui->lineEdit->setPlaceholderText(texts.translate("Navigation", searchPlaceholder));
+        for (QPushButton *get : {ui->pushButton_17, ui->pushButton_18, ui->pushButton_15})
+            get->setStyleSheet(StyleSheets::getButton[english]);
+    }
+    switch (boardCaption) {
+    case BoardCaption::form: break;
+    case BoardCaption::choiceName:
+        ui->pushButton_2->setText(BoardCatalogue::board(choices.selectedBoard)->choiceName);
+        break;
+    case BoardCaption::switchName:
+        ui->pushButton_2->setText(BoardCatalogue::switchName(choices.selectedBoard, english));
+        break;
+    }
     nameControls();
-    ui->lineEdit->setPlaceholderText(searchPlaceholder[english]);
     window->setWindowTitle(mainWindowTitle(english));
     Keyboard::showTips(ui, english);
-    for (QPushButton *get : {ui->pushButton_17, ui->pushButton_18, ui->pushButton_15})
-        get->setStyleSheet(StyleSheets::getButton[english]);
 }
 
 // Pages ----------------------------------------------------------------------
@@ -270,7 +289,7 @@ void Navigation::openIntroduction()
     if (const BoardInfo *board = context.board()) {
         loadPage(board->introductionPage());
     } else {
-        context.informNoBoard(noBoardText);
+        context.informNoBoard();
         loadPage(DataTree::startPage);
     }
     webView->setGeometry(context.webPageFrom(160, 107));

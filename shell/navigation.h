@@ -68,6 +68,8 @@ public:
     // A panel position, read by the open list.
     void numberChosen(int choice);
     void switchLanguage(bool english);
+    // On the window's language change, after the form's own texts.
+    void retranslate();
 
     void showStartPage();
     void openIntroduction();
@@ -85,7 +87,6 @@ private:
     void collapseContentPages();
     void toggleTopBarList(PanelState::List list);
     void toggleSideList(PanelState::List list);
-    void updateTexts();
     // What a screen reader calls the controls, in the current language.
     void nameControls();
 
@@ -97,6 +98,11 @@ private:
     SideBarLooks &looks;
     Choices &choices;
     PageContext context;
+    // What the board button shows: the form's text, the chosen board's name,
+    // or the name a language switch gives.
+    enum class BoardCaption { form, choiceName, switchName };
+    BoardCaption boardCaption = BoardCaption::form;
+    bool languageChosen = false;
 };
 
 #endif // NAVIGATION_H

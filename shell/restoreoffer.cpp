@@ -7,6 +7,7 @@
 #include "parameterspage.h"
 #include "prompts.h"
 #include "recoveryfile.h"
+#include "texts.h"
 
 namespace {
 
@@ -15,10 +16,11 @@ QString placeName(const EditRecovery::ViewEdits &view, bool english)
 {
     const BoardInfo *board = BoardCatalogue::board(view.board);
     const QString tab = (view.tab == 0 ? board->firstTabTitle : board->secondTabTitle)[english];
-    const QString language = view.english ? (english ? "English" : "英文")
-                                          : (english ? "Chinese" : "中文");
+    const QString language = view.english ? TextsIn(english).translate("RestoreOffer", "English")
+                                          : TextsIn(english).translate("RestoreOffer", "Chinese");
     return QStringLiteral("%1 – %2%3%4")
-        .arg(board->choiceName, tab.simplified(), english ? ", " : "，", language);
+        .arg(board->choiceName, tab.simplified(), TextsIn(english).translate(
+                "RestoreOffer", ", "), language);
 }
 
 // The page shows one board in one language: the views of the first one's.
@@ -56,9 +58,9 @@ void RestoreOffer::run()
     const bool partly = found.damaged || views.size() != found.views.size();
     if (partly)
         widgets.statusBar->showMessage(
-            englishMode ? QStringLiteral("Some unexported changes of the last session could not "
-                                         "be read and are left out.")
-                        : QStringLiteral("上次未导出的部分修改无法读取，已略去。"));
+            TextsIn(englishMode).translate(
+                    "RestoreOffer", "Some unexported changes of the last session could not "
+                                         "be read and are left out."));
     if (views.isEmpty()) {
         recoveryFile->settle();
         return;
@@ -77,16 +79,16 @@ QMessageBox::StandardButton RestoreOffer::ask(const QList<EditRecovery::ViewEdit
     QStringList places;
     for (const EditRecovery::ViewEdits &view : views)
         places << placeName(view, englishMode);
+    const TextsIn texts(englishMode);
     const QString text =
-        englishMode ? QStringLiteral("Restore the unexported changes of %1 from the last session?")
-                          .arg(places.join(QStringLiteral(" and ")))
-                    : QStringLiteral("恢复上次未导出的 %1 的修改吗？")
-                          .arg(places.join(QStringLiteral("、")));
+        texts.translate(
+                "RestoreOffer", "Restore the unexported changes of %1 from the last session?")
+            .arg(places.join(texts.translate("RestoreOffer", " and ")));
     return Prompts::current()->labelledMessage(
         widgets.window, QMessageBox::Question,
-        englishMode ? QStringLiteral("Machine Parameters") : QStringLiteral("参数设置"), text,
-        {{QMessageBox::Yes, englishMode ? QStringLiteral("Restore") : QStringLiteral("恢复")},
-         {QMessageBox::Discard, englishMode ? QStringLiteral("Discard") : QStringLiteral("放弃")}},
+        TextsIn(englishMode).translate("RestoreOffer", "Machine Parameters"), text,
+        {{QMessageBox::Yes, TextsIn(englishMode).translate("RestoreOffer", "Restore")},
+         {QMessageBox::Discard, TextsIn(englishMode).translate("RestoreOffer", "Discard")}},
         QMessageBox::Yes);
 }
 
@@ -103,7 +105,7 @@ void RestoreOffer::restore(const QList<EditRecovery::ViewEdits> &views)
     widgets.tabs->setCurrentIndex(first.tab);
     if (!skipped.isEmpty())
         widgets.statusBar->showMessage(
-            (englishMode ? QStringLiteral("Not restored, the template has changed since: %1")
-                         : QStringLiteral("模板已更改，未能恢复的参数：%1"))
+            TextsIn(englishMode).translate(
+                    "RestoreOffer", "Not restored, the template has changed since: %1")
                 .arg(skipped.join(QStringLiteral("; "))));
 }

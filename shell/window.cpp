@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -20,13 +20,6 @@ using PanelLists::screenList;
 constexpr bool inEnglish = true;
 constexpr bool inChinese = false;
 
-// A caption that makes a button report something other than its number.
-struct TextTest
-{
-    QString text;
-    Signal signal;
-};
-
 std::array<QPushButton *, PanelLists::positionCount> positionButtons(const Ui::Window &ui)
 {
     return {ui.pushButton_2, ui.pushButton_3, ui.pushButton_4, ui.pushButton_5,
@@ -39,22 +32,23 @@ void setLooks(const Ui::Window &ui, const QPushButton *selected)
         button->setStyleSheet(button == selected ? selectedLook : neutralLook);
 }
 
-// Highlights the clicked button and emits the signal of the first test its
-// caption passes, else its number signal. The highlight comes first so that
-// a receiver resetting the looks has the last word.
-void choose(Window *panel, const Ui::Window &ui, QPushButton *clicked,
-            std::initializer_list<TextTest> tests, Signal numberSignal)
+// What a click on each position emits, by the kind of list shown. The board
+// signals follow the order of the board list.
+const Signal boardSignals[] = {&Window::vorlaR,       &Window::vorlaM,        &Window::vorlaMLite,
+                               &Window::vorlaMPro407, &Window::vorlaMPro446, &Window::vorlaMProX446,
+                               &Window::vorlaMProX407};
+const Signal languageSignals[] = {&Window::Chinese, &Window::English};
+const Signal numberSignals[] = {&Window::oneSignal,  &Window::twoSignal,   &Window::threeSignal,
+                                &Window::fourSignal, &Window::fiveSignal,  &Window::sixSignal,
+                                &Window::sevenSignal, &Window::eightSignal};
+
+Signal signalAt(PanelList::Kind kind, int position)
 {
-    const QString caption = clicked->text();
-    Signal signal = numberSignal;
-    for (const TextTest &test : tests) {
-        if (caption == test.text) {
-            signal = test.signal;
-            break;
-        }
-    }
-    setLooks(ui, clicked);
-    emit (panel->*signal)();
+    if (kind == PanelList::Kind::boards && position < int(std::size(boardSignals)))
+        return boardSignals[position];
+    if (kind == PanelList::Kind::languages && position < int(std::size(languageSignals)))
+        return languageSignals[position];
+    return numberSignals[position];
 }
 
 } // namespace
@@ -148,6 +142,7 @@ void Window::reject()
 
 void Window::showList(const PanelList &list)
 {
+    shownKind = list.kind;
     ui->label_2->setGeometry(list.arrow);
     const auto buttons = positionButtons(*ui);
     for (int i = 0; i < PanelLists::positionCount; ++i) {
@@ -158,54 +153,23 @@ void Window::showList(const PanelList &list)
     }
 }
 
-void Window::on_pushButton_2_clicked()
+// The position decides, never the caption, which changes with the language.
+// The highlight comes first so that a receiver resetting the looks has the
+// last word.
+void Window::choose(int position)
 {
-    choose(this, *ui, ui->pushButton_2,
-           {{QStringLiteral("中文"), &Window::Chinese}, {QStringLiteral("VorLa R"), &Window::vorlaR}},
-           &Window::oneSignal);
+    setLooks(*ui, positionButtons(*ui)[position]);
+    emit (this->*signalAt(shownKind, position))();
 }
 
-void Window::on_pushButton_3_clicked()
-{
-    choose(this, *ui, ui->pushButton_3,
-           {{QStringLiteral("English"), &Window::English}, {QStringLiteral("VorLa M"), &Window::vorlaM}},
-           &Window::twoSignal);
-}
-
-void Window::on_pushButton_4_clicked()
-{
-    choose(this, *ui, ui->pushButton_4, {{QStringLiteral("VorLa M lite"), &Window::vorlaMLite}},
-           &Window::threeSignal);
-}
-
-void Window::on_pushButton_5_clicked()
-{
-    choose(this, *ui, ui->pushButton_5, {{QStringLiteral("VorLa M pro(407)"), &Window::vorlaMPro407}},
-           &Window::fourSignal);
-}
-
-void Window::on_pushButton_clicked()
-{
-    choose(this, *ui, ui->pushButton,
-           {{QStringLiteral("VorLa M pro X(446)"), &Window::vorlaMProX446}}, &Window::sixSignal);
-}
-
-void Window::on_pushButton_7_clicked()
-{
-    choose(this, *ui, ui->pushButton_7,
-           {{QStringLiteral("VorLa M pro X(407)"), &Window::vorlaMProX407}}, &Window::sevenSignal);
-}
-
-void Window::on_pushButton_8_clicked()
-{
-    choose(this, *ui, ui->pushButton_8, {}, &Window::eightSignal);
-}
-
-void Window::on_pushButton_6_clicked()
-{
-    choose(this, *ui, ui->pushButton_6, {{QStringLiteral("VorLa M pro(446)"), &Window::vorlaMPro446}},
-           &Window::fiveSignal);
-}
+void Window::on_pushButton_2_clicked() { choose(0); }
+void Window::on_pushButton_3_clicked() { choose(1); }
+void Window::on_pushButton_4_clicked() { choose(2); }
+void Window::on_pushButton_5_clicked() { choose(3); }
+void Window::on_pushButton_6_clicked() { choose(4); }
+void Window::on_pushButton_clicked() { choose(5); }
+void Window::on_pushButton_7_clicked() { choose(6); }
+void Window::on_pushButton_8_clicked() { choose(7); }
 
 void Window::boardLayout() { showList(PanelLists::boardList()); }
 void Window::languageLayout() { showList(PanelLists::languageList()); }

@@ -10,8 +10,8 @@ class Window;
 }
 
 // The selector panel: a frameless column of up to eight choice buttons drawn
-// inside the main window. It keeps no mode of its own; which signal a click
-// emits depends only on the clicked button's current text.
+// inside the main window. Which signal a click emits depends on the clicked
+// position and the kind of list shown, never on the caption.
 class Window : public QDialog
 {
     Q_OBJECT
@@ -99,8 +99,10 @@ protected:
 
 private:
     void focusEntry(int from, int step);
+    void choose(int position);
 
     Ui::Window *ui;
+    PanelList::Kind shownKind = PanelList::Kind::numbers;
 };
 
 #endif // WINDOW_H

@@ -179,8 +179,8 @@ private slots:
     void layouts();
     void clicks_data();
     void clicks();
-    void textTestsAreExact_data();
-    void textTestsAreExact();
+    void captionsDoNotDecide_data();
+    void captionsDoNotDecide();
     void collapsedPositionsIgnoreClicks();
     void highlightFollowsClicks();
     void receiverMayResetLooks();
@@ -392,46 +392,36 @@ void PanelTest::clicks()
     checkLooks(position);
 }
 
-void PanelTest::textTestsAreExact_data()
+// A click means what the position means in the list shown, whatever its
+// caption reads: captions change with the language, the meaning does not.
+void PanelTest::captionsDoNotDecide_data()
 {
+    QTest::addColumn<Window::Layout>("layout");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("1 Chinese") << 1 << "中文" << "Chinese";
-    QTest::newRow("1 VorLa R") << 1 << "VorLa R" << "vorlaR";
-    QTest::newRow("1 English elsewhere") << 1 << "English" << "oneSignal";
-    QTest::newRow("1 lower case") << 1 << "vorla r" << "oneSignal";
-    QTest::newRow("1 trailing blank") << 1 << "VorLa R " << "oneSignal";
-    QTest::newRow("1 prefix only") << 1 << "VorLa" << "oneSignal";
-    QTest::newRow("2 English") << 2 << "English" << "English";
-    QTest::newRow("2 VorLa M") << 2 << "VorLa M" << "vorlaM";
-    QTest::newRow("2 lower case") << 2 << "english" << "twoSignal";
-    QTest::newRow("2 longer name") << 2 << "VorLa M lite" << "twoSignal";
-    QTest::newRow("2 Chinese elsewhere") << 2 << "中文" << "twoSignal";
-    QTest::newRow("3 VorLa M lite") << 3 << "VorLa M lite" << "vorlaMLite";
-    QTest::newRow("3 capital") << 3 << "VorLa M Lite" << "threeSignal";
-    QTest::newRow("3 shorter name") << 3 << "VorLa M" << "threeSignal";
-    QTest::newRow("4 pro 407") << 4 << "VorLa M pro(407)" << "vorlaMPro407";
-    QTest::newRow("4 pro 446") << 4 << "VorLa M pro(446)" << "fourSignal";
-    QTest::newRow("5 pro 446") << 5 << "VorLa M pro(446)" << "vorlaMPro446";
-    QTest::newRow("5 pro 407") << 5 << "VorLa M pro(407)" << "fiveSignal";
-    QTest::newRow("6 pro X 446") << 6 << "VorLa M pro X(446)" << "vorlaMProX446";
-    QTest::newRow("6 pro X 407") << 6 << "VorLa M pro X(407)" << "sixSignal";
-    QTest::newRow("7 pro X 407") << 7 << "VorLa M pro X(407)" << "vorlaMProX407";
-    QTest::newRow("7 pro X 446") << 7 << "VorLa M pro X(446)" << "sevenSignal";
-    QTest::newRow("8 pro X 407") << 8 << "VorLa M pro X(407)" << "eightSignal";
-    QTest::newRow("8 English") << 8 << "English" << "eightSignal";
-    QTest::newRow("8 Chinese") << 8 << "中文" << "eightSignal";
+    QTest::newRow("language 1 renamed") << &Window::languageLayout << 1 << "Chinese" << "Chinese";
+    QTest::newRow("language 2 renamed") << &Window::languageLayout << 2 << "英文" << "English";
+    QTest::newRow("language 1 named English") << &Window::languageLayout << 1 << "English" << "Chinese";
+    QTest::newRow("board 1 renamed") << &Window::boardLayout << 1 << "vorla r" << "vorlaR";
+    QTest::newRow("board 3 named another board") << &Window::boardLayout << 3 << "VorLa M" << "vorlaMLite";
+    QTest::newRow("board 6 named 407") << &Window::boardLayout << 6 << "VorLa M pro X(407)" << "vorlaMProX446";
+    QTest::newRow("board 7 empty") << &Window::boardLayout << 7 << "" << "vorlaMProX407";
+    QTest::newRow("module 1 named Chinese") << &Window::moduleLayoutMEnglish << 1 << "中文" << "oneSignal";
+    QTest::newRow("module 2 named English") << &Window::moduleLayoutMEnglish << 2 << "English" << "twoSignal";
+    QTest::newRow("module 5 named a board") << &Window::moduleLayoutMEnglish << 5 << "VorLa M pro(446)" << "fiveSignal";
+    QTest::newRow("screen 1 named a board") << &Window::uiLayout4Chinese << 1 << "VorLa R" << "oneSignal";
 }
 
-void PanelTest::textTestsAreExact()
+void PanelTest::captionsDoNotDecide()
 {
+    QFETCH(Window::Layout, layout);
     QFETCH(int, position);
     QFETCH(QString, text);
     QFETCH(QString, expected);
 
-    panel->moduleLayoutMEnglish();
+    (panel->*layout)();
     button(position)->setText(text);
     SignalLog log(panel);
     QTest::mouseClick(button(position), Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "layoutrules.h"
 #include "prompts.h"
 #include "textcodec.h"
+#include "texts.h"
 
 const BoardInfo *PageContext::board() const
 {
@@ -48,20 +49,24 @@ void PageContext::inform(const QString &title, const QString &text) const
                                 QMessageBox::Ok | QMessageBox::Cancel);
 }
 
-void PageContext::informNoBoard(const QString &chineseText) const
+void PageContext::informNoBoard(NoBoardAsked where) const
 {
-    if (englishMode)
-        inform("Notice", "Please choose the  controller\n");
-    else
-        inform("提示", chineseText);
+    const TextsIn texts(englishMode);
+    inform(texts.translate("PageContext", "Notice"),
+           where == NoBoardAsked::byParametersPage
+               ? texts.translate(
+                       "PageContext", "Please choose the  controller\n", "parameters page")
+               : texts.translate("PageContext", "Please choose the  controller\n"));
 }
 
 // Names the file as it lies in the data tree, so the user can find it.
 void PageContext::warnCannotOpen(const QString &path, const QString &reason) const
 {
     const QString file = QDir::toNativeSeparators(QDir(appDir + "/data").relativeFilePath(path));
-    Prompts::current()->message(window, QMessageBox::Warning, "Warnning",
-                                QStringLiteral("can't open %1\n%2").arg(file, reason),
+    // The same words in both languages, as the readers have always had them.
+    const TextsIn texts(englishMode);
+    Prompts::current()->message(window, QMessageBox::Warning, texts.translate("PageContext", "Warnning"),
+                                texts.translate("PageContext", "can't open %1\n%2").arg(file, reason),
                                 QMessageBox::Yes);
 }
 

@@ -37,7 +37,9 @@ struct PageContext
 
     // A modal message box through the prompt seam.
     void inform(const QString &title, const QString &text) const;
-    void informNoBoard(const QString &chineseText) const;
+    // The Chinese text of the parameters page ends in a line break.
+    enum class NoBoardAsked { byList, byParametersPage };
+    void informNoBoard(NoBoardAsked where = NoBoardAsked::byList) const;
     // The reader's warning for a file that cannot be read, with the reason:
     // the system's words, or why the file was refused (no regular file,
     // above its kind's limit).

@@ -8,6 +8,7 @@
 
 #include "filereading.h"
 #include "safefile.h"
+#include "texts.h"
 
 namespace {
 
@@ -82,18 +83,16 @@ void RecoveryFile::writeNow()
     const QString shownFolder = QDir::toNativeSeparators(folder());
     QString reason;
     if (path().isEmpty())
-        reportFailure(english ? QStringLiteral("the system names no folder for the user's data")
-                              : QStringLiteral("系统未指定用户数据文件夹"));
+        reportFailure(TextsIn(english).translate(
+                "RecoveryFile", "the system names no folder for the user's data"));
     else if (!QDir().mkpath(folder()))
-        reportFailure((english ? QStringLiteral("the folder %1 cannot be made")
-                               : QStringLiteral("无法创建文件夹 %1"))
+        reportFailure(TextsIn(english).translate("RecoveryFile", "the folder %1 cannot be made")
                           .arg(shownFolder));
     else if (!owned())
         reportFailure(lock->error() == QLockFile::LockFailedError
-                          ? (english ? QStringLiteral("another client is running")
-                                     : QStringLiteral("另一个客户端正在运行"))
-                          : (english ? QStringLiteral("no lock file can be made in %1")
-                                     : QStringLiteral("无法在 %1 中创建锁文件"))
+                          ? TextsIn(english).translate("RecoveryFile", "another client is running")
+                          : TextsIn(english).translate(
+                                  "RecoveryFile", "no lock file can be made in %1")
                                 .arg(shownFolder));
     else if (!SafeFile::write(path(), EditRecovery::write(views), &reason))
         reportFailure(reason);
@@ -135,7 +134,7 @@ void RecoveryFile::reportFailure(const QString &reason)
         return;
     failureReported = true;
     statusBar->showMessage(
-        (englishMode ? QStringLiteral("Unexported changes cannot be kept for a crash: %1")
-                     : QStringLiteral("未导出的修改无法为意外退出保存：%1"))
+        TextsIn(englishMode).translate(
+                "RecoveryFile", "Unexported changes cannot be kept for a crash: %1")
             .arg(reason));
 }

@@ -4,6 +4,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include "texts.h"
+
 // The desktop only reports that it found no browser to start; its reason
 // goes to the terminal. The message stays until another replaces it, so the
 // address can be copied out by hand.
@@ -11,7 +13,7 @@ void SystemBrowser::open(const QUrl &url, bool englishMode, QStatusBar *statusBa
 {
     if (QDesktopServices::openUrl(url))
         return;
-    const QString text = englishMode ? QStringLiteral("No web browser could be started to open %1")
-                                     : QStringLiteral("无法启动网页浏览器打开 %1");
+    const QString text = TextsIn(englishMode).translate(
+            "SystemBrowser", "No web browser could be started to open %1");
     statusBar->showMessage(text.arg(url.toString()));
 }
