@@ -23,9 +23,12 @@ QTranslator *Texts::table(bool english)
     return &tables[english];
 }
 
+// Installing a table twice would list it twice; each change reaches the
+// widgets as one language change.
 void Texts::use(bool english)
 {
-    QCoreApplication::removeTranslator(table(!english));
+    QCoreApplication::removeTranslator(table(false));
+    QCoreApplication::removeTranslator(table(true));
     QCoreApplication::installTranslator(table(english));
 }
 

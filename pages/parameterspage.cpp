@@ -154,6 +154,18 @@ void ParametersPage::open()
     context.informNoBoard(PageContext::NoBoardAsked::byParametersPage);
 }
 
+void ParametersPage::retranslate()
+{
+    searchBar->label();
+    opening->labelButtons();
+    const BoardInfo *board = context.board();
+    // The tabs have no titles before the page first opens.
+    if (board && !widgets.tabs->tabText(0).isEmpty()) {
+        widgets.tabs->setTabText(0, board->firstTabTitle[context.englishMode]);
+        widgets.tabs->setTabText(1, board->secondTabTitle[context.englishMode]);
+    }
+}
+
 // Each view's edited flag keeps its own lists from being read again; choosing
 // a board clears both.
 void ParametersPage::showViews(const BoardInfo &board)

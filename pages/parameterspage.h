@@ -36,6 +36,9 @@ public:
     void readTemplate(int view, const QString &path);
     // Places the page's children and shows the chosen board's lists.
     void open();
+    // The texts the page has set, in the language now in use; the hints
+    // keep theirs until the page opens again.
+    void retranslate();
     // The views' edits.
     void storeValue(int view, int index, const QString &data);
     // A field's text as it is typed, before it is finished.

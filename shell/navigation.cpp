@@ -263,6 +263,7 @@ void Navigation::retranslate()
     nameControls();
     window->setWindowTitle(mainWindowTitle(english));
     Keyboard::showTips(ui, english);
+    pages.parameters->retranslate();
 }
 
 // Pages ----------------------------------------------------------------------

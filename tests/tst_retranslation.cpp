@@ -132,9 +132,11 @@ void RetranslationTest::init()
 {
     fixture.reset(new ShownWindow);
     QVERIFY(fixture->show());
-    // A board, so that the board button and the side lists have their texts.
+    // A board, so that the board button and the side lists have their
+    // texts, and its parameters page, so that the page's have theirs.
     fixture->driver.click("pushButton_2");
     fixture->driver.clickPosition(2);
+    fixture->driver.click("pushButton_5");
 }
 
 void RetranslationTest::cleanup()
