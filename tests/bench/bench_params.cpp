@@ -11,9 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "benchgoal.h"
@@ -124,40 +123,38 @@ qint64 statusKb(const QByteArray &name)
     return -1;
 }
 
-// The most memory reading the file takes at once, result included, in bytes;
-// -1 when it cannot be measured. The reading runs in a forked child, which
-// first hands its free heap back to the system (so the reader cannot reuse
-// pages already counted as resident) and resets its resident high-water
-// mark to what it holds now (clear_refs, Linux 4.0 on). The high-water mark
-// after reading (VmHWM) less the resident set before it (VmRSS) is then the
-// reader's peak, counted in pages it actually touched.
+// The most memory reading the file takes at once, result included, in
+// bytes; -1 when it cannot be measured. The reading runs in a fresh run of
+// this program (--peak), whose heap holds nothing freed for the reader to
+// reuse unseen: its resident high-water mark after reading (VmHWM) less its
+// resident set before (VmRSS) is the reader's peak, in pages it touched. A
+// forked child instead inherits the parent's freed heap, resident already,
+// and showed next to no growth.
 qint64 readingPeakBytes(const QString &path)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
+    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const QByteArray command = "'" + self.toLocal8Bit() + "' --peak '" + path.toLocal8Bit() + "'";
+    FILE *run = popen(command.constData(), "r");
+    if (!run)
         return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        malloc_trim(0);
-        QFile clearRefs("/proc/self/clear_refs");
-        qint64 peak = -1;
-        if (clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush()) {
-            const qint64 before = statusKb("VmRSS");
-            ParameterTemplate parsed;
-            TemplateReader::readFile(path, &parsed);
-            peak = (statusKb("VmHWM") - before) * 1024;
-        }
-        const bool sent = write(pipeEnds[1], &peak, sizeof peak) == sizeof peak;
-        _exit(sent ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    qint64 peak = -1;
-    if (child < 0 || read(pipeEnds[0], &peak, sizeof peak) != sizeof peak)
+    long long peak = -1;
+    if (std::fscanf(run, "%lld", &peak) != 1)
         peak = -1;
-    close(pipeEnds[0]);
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    return peak;
+    return pclose(run) == 0 ? peak : -1;
+}
+
+// Reads the file as readFile() does, but past the limit the client sets for
+// templates (the large one is above it). Nothing read counts as no figure.
+int printReadingPeak(const char *path)
+{
+    const qint64 before = statusKb("VmRSS");
+    QFile file(QString::fromLocal8Bit(path));
+    ParameterTemplate parsed;
+    if (before < 0 || !file.open(QIODevice::ReadOnly) || !TemplateReader::read(&file, &parsed)
+        || parsed.flags.isEmpty())
+        return 1;
+    std::printf("%lld\n", static_cast<long long>((statusKb("VmHWM") - before) * 1024));
+    return 0;
 }
 
 double median(std::vector<double> values)
@@ -176,8 +173,10 @@ Sample sample(int targetBytes)
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--peak") == 0)
+        return printReadingPeak(argv[2]);
     const Sample small = sample(4 * 1000 * 1000);
     const Sample large = sample(20 * 1000 * 1000);
     // Only the writer's: 4 MB of work stays in the processor's cache, 20 MB
@@ -223,7 +222,7 @@ int main()
                 "the lists the reader builds cost, without reading or decoding)\n",
                 median(copyRatio));
     if (*std::min_element(peakRatio.begin(), peakRatio.end()) < 0)
-        std::printf("reading peak / file size, 20 MB: not measured (no clear_refs) goal ≤ %.2f×: "
+        std::printf("reading peak / file size, 20 MB: not measured goal ≤ %.2f×: "
                     "missed\n", peakGoal);
     else
         printGoal("reading peak / file size, 20 MB",
