@@ -59,9 +59,13 @@ stage() { # name, command...
 }
 
 stage "normal suite" suite "$top/build-tests"
-stage "normal suite, Qt 6" suite "$top/build-tests-qt6" -DVORLA_QT_MAJOR=6
+# The benchmarks are commands, not tests: built once (and so compiled without
+# warnings) above, left out of the builds that only run the tests. The Qt 6
+# build is optimised as the others but without debugging information, a
+# fifth of its compile time.
+stage "normal suite, Qt 6" suite "$top/build-tests-qt6" -DVORLA_QT_MAJOR=6 -DVORLA_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 if [[ "${1:-}" != "--quick" ]]; then
-    # The benchmarks are built (and so compiled without warnings) above.
     stage "sanitizer suite" suite "$top/build-asan" -DVORLA_SANITIZE=ON -DVORLA_BENCHMARKS=OFF
     stage "fuzzers" "$top/scripts/fuzz.sh" "${VORLA_FUZZ_SECONDS:-60}"
     stage "package" "$top/scripts/package-test.sh"
