@@ -58,13 +58,6 @@ double timeToFrame(QQuickWidget *view, const std::function<void()> &action)
     return clock.nsecsElapsed() / 1e6;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])

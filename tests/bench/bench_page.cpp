@@ -216,13 +216,6 @@ private:
     QQuickWidget widget;
 };
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 struct Times
 {
     double first = -1;

@@ -111,13 +111,6 @@ double floorInOwnProcess()
     return at < 0 ? -1 : out.mid(at + 7).trimmed().toDouble();
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])

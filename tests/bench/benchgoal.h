@@ -2,6 +2,9 @@
 #define BENCHGOAL_H
 
 #include <QByteArray>
+#include <QVector>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -15,6 +18,13 @@ inline bool printGoal(const char *what, double ratio, double goal, const QByteAr
                 met ? "met" : "missed");
     std::fflush(stdout);
     return met;
+}
+
+inline double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 #endif // BENCHGOAL_H
