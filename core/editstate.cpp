@@ -120,16 +120,23 @@ QStringList EditState::carryTo(const ParameterTemplate &other, const QString &pa
 QStringList EditState::problems(bool english) const
 {
     QStringList found;
-    for (int k = 0; k < values.size() && 2 * k + 1 < texts.size(); ++k) {
-        // What the template writes for a record is never the user's mistake.
-        const std::optional<QString> own = k < templateValues.size()
-                ? std::optional<QString>(templateValues.at(k))
-                : std::nullopt;
-        const ValueCheck::Verdict verdict =
-                ValueCheck::check(texts.at(2 * k), texts.at(2 * k + 1), values.at(k), own);
-        found << (verdict.valid ? QString() : english ? verdict.english : verdict.chinese);
-    }
+    for (int k = 0; k < values.size() && 2 * k + 1 < texts.size(); ++k)
+        found << problem(k, english);
     return found;
+}
+
+QString EditState::problem(int record, bool english) const
+{
+    if (record < 0 || record >= values.size() || 2 * record + 1 >= texts.size())
+        return QString();
+    // What the template writes for a record is never the user's mistake.
+    const std::optional<QString> own = record < templateValues.size()
+            ? std::optional<QString>(templateValues.at(record))
+            : std::nullopt;
+    const ValueCheck::Verdict verdict = ValueCheck::check(texts.at(2 * record),
+                                                          texts.at(2 * record + 1),
+                                                          values.at(record), own);
+    return verdict.valid ? QString() : english ? verdict.english : verdict.chinese;
 }
 
 QStringList EditState::valuesWhileTyping(bool *typing) const

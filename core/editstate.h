@@ -62,6 +62,7 @@ struct EditState
 
     // Per record the reason its value is not valid, empty when it is.
     QStringList problems(bool english) const;
+    QString problem(int record, bool english) const;
     // The values with the field being typed into counted as finished;
     // typing tells whether one is.
     QStringList valuesWhileTyping(bool *typing) const;

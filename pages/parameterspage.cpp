@@ -12,7 +12,6 @@
 #include "boardcatalogue.h"
 #include "busycursor.h"
 #include "busyread.h"
-#include "dataobject.h"
 #include "focusinsight.h"
 #include "layoutrules.h"
 #include "pagescroller.h"
@@ -38,12 +37,8 @@ ParametersPage::ParametersPage(const ParametersWidgets &widgets, const PageConte
     : widgets(widgets)
     , context(context)
 {
-    for (int i = 0; i < 2; ++i) {
-        views[i].valuesModel = new DataObject(views[i].values, context.window);
-        views[i].flagsModel = new DataObject(views[i].flags, context.window);
-        bridges[i] = std::make_unique<ViewBridge>(widgets.views[i].view, views[i].valuesModel,
-                                                  views[i].flagsModel);
-    }
+    for (int i = 0; i < 2; ++i)
+        bridges[i] = std::make_unique<ViewBridge>(widgets.views[i].view, views[i]);
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabs);
     for (const ParameterViewWidgets &view : widgets.views) {
         PageScroller::showThroughViewport(view.scrollArea, view.view);
@@ -112,9 +107,13 @@ void ParametersPage::buildViews()
         bridges[i]->build(
             context.window, view.valueSlot, view.flagSlot,
             [this, i](int index, const QString &text) { typed(i, index, text); },
-            // The names column moves down as the instructions rewrap in a
-            // narrower view.
-            [this, i] { fitPageHeight(i); });
+            // The records move down as the instructions rewrap in a narrower
+            // view.
+            [this, i] { fitPageHeight(i); },
+            [this, i](int top) {
+                PageScroller::showOnPage(widgets.views[i].scrollArea, top,
+                                         PageScroller::recordHeight);
+            });
     }
     widgets.views[0].view->show();
 }
@@ -202,11 +201,13 @@ void ParametersPage::showViews(const BoardInfo &board)
     searchBar->search(false);
 }
 
+// The tab not shown takes its lists when it is shown.
 void ParametersPage::showLists(int viewIndex)
 {
-    // The fields are made again from the lists.
     views[viewIndex].typingIndex = -1;
-    bridges[viewIndex]->showLists(views[viewIndex], views[viewIndex].problems(context.englishMode));
+    listsWaiting[viewIndex] = widgets.tabs->currentIndex() != viewIndex;
+    if (!listsWaiting[viewIndex])
+        bridges[viewIndex]->showLists(context.englishMode);
     fitPageHeight(viewIndex);
 }
 
@@ -229,7 +230,7 @@ void ParametersPage::storeValue(int viewIndex, int index, const QString &data)
 {
     if (!views[viewIndex].store(index, data))
         return;
-    bridges[viewIndex]->showProblems(views[viewIndex].problems(context.englishMode));
+    bridges[viewIndex]->showLists(context.englishMode);
     editsChanged();
 }
 
@@ -237,8 +238,10 @@ void ParametersPage::storeValue(int viewIndex, int index, const QString &data)
 // head's first character.
 void ParametersPage::switchParameter(int viewIndex, int record, bool on)
 {
-    if (views[viewIndex].switchRecord(record, on))
-        editsChanged();
+    if (!views[viewIndex].switchRecord(record, on))
+        return;
+    bridges[viewIndex]->showLists(context.englishMode);
+    editsChanged();
 }
 
 // A board's lists come from its templates; a one-template board's second
@@ -291,6 +294,10 @@ bool ParametersPage::discardEditsConfirmed()
 
 void ParametersPage::tabChanged(int index)
 {
+    if (index >= 0 && index < 2 && listsWaiting[index]) {
+        listsWaiting[index] = false;
+        bridges[index]->showLists(context.englishMode);
+    }
     widgets.views[0].view->setPalette(QPalette(QColor(Qt::red)));
     widgets.tabs->setTabIcon(index == 1 ? 0 : 1, QIcon(QString()));
     widgets.tabs->setStyleSheet(StyleSheets::parameterTabsSwitched);

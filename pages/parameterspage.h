@@ -111,6 +111,8 @@ private:
     // The units below keep references to the handlers and the views.
     ParameterViews views;
     std::array<std::unique_ptr<ViewBridge>, 2> bridges;
+    // Lists not yet handed to the view of the tab not shown.
+    std::array<bool, 2> listsWaiting{};
     std::unique_ptr<ParameterFileOpening> opening;
     std::unique_ptr<SearchBar> searchBar;
     std::unique_ptr<ParameterExport> exporter;

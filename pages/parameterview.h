@@ -7,7 +7,6 @@
 
 #include "editstate.h"
 
-class DataObject;
 class QPushButton;
 class QQuickWidget;
 class QScrollArea;
@@ -40,12 +39,9 @@ struct ParametersWidgets
     QWidget *problemCases;
 };
 
-// One view's edit state with the models the declarative page reads it
-// through and the buttons of its tab.
+// One view's edit state and the buttons of its tab.
 struct ParameterView : EditState
 {
-    DataObject *valuesModel = nullptr;
-    DataObject *flagsModel = nullptr;
     // The board's height of the view's page, which more records exceed.
     int minimumPageHeight = 0;
     // The text of the last export.

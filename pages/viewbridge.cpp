@@ -1,50 +1,18 @@
 #include "viewbridge.h"
 
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QUrl>
 #include <QtMath>
 
-#include <utility>
-
-#include "dataobject.h"
-#include "editstate.h"
-#include "fieldtyping.h"
 #include "layoutrules.h"
-#include "textcodec.h"
+#include "parameterlistmodel.h"
 #include "viewaccess.h"
 
-namespace {
-
-// A property new to the context re-evaluates every binding of the page,
-// which builds all its rows again; known, empty, before the page is built,
-// each later setting touches only the bindings that read it.
-void defineEmptyLists(QQmlContext *qml, DataObject *values, DataObject *flags)
-{
-    const QVariant none = QVariant::fromValue(QStringList());
-    const std::pair<const char *, QVariant> properties[] = {
-        {"nameModel", none},
-        {"key", QVariant::fromValue<QObject *>(values)},
-        {"TF", QVariant::fromValue<QObject *>(flags)},
-        {"templateValues", none},
-        {"templateHeads", none},
-        {"fieldTexts", none},
-        {"problems", none},
-    };
-    for (const auto &[name, value] : properties) {
-        if (!qml->contextProperty(QString::fromLatin1(name)).isValid())
-            qml->setContextProperty(QString::fromLatin1(name), value);
-    }
-}
-
-} // namespace
-
-ViewBridge::ViewBridge(QQuickWidget *view, DataObject *values, DataObject *flags)
+ViewBridge::ViewBridge(QQuickWidget *view, const EditState &state)
     : view(view)
-    , values(values)
-    , flags(flags)
+    , model(new ParameterListModel(state, view))
 {
     ViewAccess::install();
 }
@@ -56,39 +24,26 @@ bool ViewBridge::built() const
 
 void ViewBridge::build(QObject *window, const char *valueSlot, const char *flagSlot,
                        const std::function<void(int, const QString &)> &typed,
-                       const std::function<void()> &namesMoved)
+                       const std::function<void()> &rowsMoved,
+                       const std::function<void(int)> &showRecord)
 {
-    defineEmptyLists(view->rootContext(), values, flags);
     view->setSource(QUrl("qrc:/controls.qml"));
     QQuickItem *root = view->rootObject();
     if (!root)
         return;
-    if (QObject *fields = root->findChild<QObject *>("myQmlB")) {
-        QObject::connect(fields, SIGNAL(dataFormQml(int, QString)), window, valueSlot);
-        auto *typing = new FieldTyping(typed, view);
-        QObject::connect(fields, SIGNAL(typing(int, QString)), typing, SLOT(typing(int, QString)));
-    }
-    if (QObject *boxes = root->findChild<QObject *>("myQmlC"))
-        QObject::connect(boxes, SIGNAL(dataFormQ(int, int)), window, flagSlot);
-    if (QQuickItem *names = namesColumn())
-        QObject::connect(names, &QQuickItem::yChanged, view, namesMoved);
+    root->setProperty("records", QVariant::fromValue<QObject *>(model));
+    QObject::connect(model, SIGNAL(dataFormQml(int, QString)), window, valueSlot);
+    QObject::connect(model, SIGNAL(dataFormQ(int, int)), window, flagSlot);
+    QObject::connect(model, &ParameterListModel::typing, view, typed);
+    QObject::connect(model, &ParameterListModel::rowsMoved, view, rowsMoved);
+    QObject::connect(model, &ParameterListModel::sightWanted, view, [this, showRecord](int record) {
+        showRecord(namesTop() + record * LayoutRules::parameterRecordPitch);
+    });
 }
 
-void ViewBridge::showLists(const EditState &state, const QStringList &problems)
+void ViewBridge::showLists(bool english)
 {
-    QQmlContext *qml = view->rootContext();
-    qml->setContextProperty("nameModel", QVariant::fromValue(TextCodec::forDisplay(state.texts)));
-    qml->setContextProperty("key", values);
-    qml->setContextProperty("TF", flags);
-    qml->setContextProperty("templateValues", TextCodec::forDisplay(state.templateValues));
-    qml->setContextProperty("templateHeads", TextCodec::forDisplay(state.templateHeads));
-    qml->setContextProperty("fieldTexts", TextCodec::forDisplay(state.fieldTexts));
-    showProblems(problems);
-}
-
-void ViewBridge::showProblems(const QStringList &problems)
-{
-    view->rootContext()->setContextProperty("problems", QVariant::fromValue(problems));
+    model->refresh(english);
 }
 
 void ViewBridge::finishTyping()
@@ -98,45 +53,19 @@ void ViewBridge::finishTyping()
 
 int ViewBridge::namesTop() const
 {
-    const QQuickItem *names = namesColumn();
-    return names ? qCeil(names->y()) : 0;
+    const QQuickItem *root = view->rootObject();
+    return root ? qCeil(root->property("columnsTop").toReal()) : 0;
 }
 
 std::optional<int> ViewBridge::markRecord(int record)
 {
     QQuickItem *root = view->rootObject();
-    QQuickItem *mark = root ? root->findChild<QQuickItem *>("searchMark") : nullptr;
-    if (!mark)
+    if (!root)
         return std::nullopt;
-    // The lists make rows far down the page only once asked to.
-    if (record >= 0) {
-        const qreal below = root->property("columnsTop").toReal()
-                + (record + 1) * LayoutRules::parameterRecordPitch;
-        QMetaObject::invokeMethod(root, "buildRowsTo", Q_ARG(QVariant, below));
-    }
-    QQuickItem *row = record < 0 ? nullptr : nameRow(2 * record);
-    mark->setVisible(row != nullptr);
-    if (!row)
+    const bool marked = record >= 0 && record < model->rowCount();
+    root->setProperty("markedRecord", marked ? record : -1);
+    if (!marked)
         return std::nullopt;
-    const int y = qRound(row->mapToItem(root, QPointF(0, 0)).y());
-    mark->setProperty("recordTop", y - root->property("columnsTop").toReal());
-    return y;
-}
-
-QQuickItem *ViewBridge::namesColumn() const
-{
-    QQuickItem *root = view->rootObject();
-    return root ? root->findChild<QQuickItem *>("myQmlA") : nullptr;
-}
-
-// The delegate of a names row, when the list has made it.
-QQuickItem *ViewBridge::nameRow(int row) const
-{
-    QQuickItem *column = namesColumn();
-    if (!column || column->childItems().isEmpty())
-        return nullptr;
-    QQuickItem *item = nullptr;
-    QMetaObject::invokeMethod(column->childItems().first(), "itemAtIndex",
-                              Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
-    return item;
+    return qRound(root->property("columnsTop").toReal()
+                  + record * LayoutRules::parameterRecordPitch);
 }

@@ -2,36 +2,34 @@
 #define VIEWBRIDGE_H
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <optional>
 
-class DataObject;
+class ParameterListModel;
 class QObject;
-class QQuickItem;
 class QQuickWidget;
 struct EditState;
 
 // The one place that knows the declarative page of a parameter view: the
-// context properties it reads, its items' object names, their properties
-// and their signals.
+// properties of its root and how its records reach it.
 class ViewBridge
 {
 public:
-    ViewBridge(QQuickWidget *view, DataObject *values, DataObject *flags);
+    ViewBridge(QQuickWidget *view, const EditState &state);
 
     bool built() const;
     // Builds the page and hands its edits on: finished values and switched
-    // records to the window's slots, typing to typed, and a move of the
-    // names column (the instructions rewrap) to namesMoved.
+    // records to the window's slots, typing to typed, a move of the rows
+    // (the instructions rewrap) to rowsMoved, and a record whose row the
+    // page needs made, at its top on the page, to showRecord.
     void build(QObject *window, const char *valueSlot, const char *flagSlot,
                const std::function<void(int index, const QString &text)> &typed,
-               const std::function<void()> &namesMoved);
-    // Setting the properties again, even to the same objects, makes the page
-    // show the current lists; rows whose list entries did not change may stay.
-    void showLists(const EditState &state, const QStringList &problems);
-    void showProblems(const QStringList &problems);
+               const std::function<void()> &rowsMoved,
+               const std::function<void(int top)> &showRecord);
+    // The page shows what changed in the lists since it was last told:
+    // unchanged rows stay as they are.
+    void showLists(bool english);
     // Takes the focus away from the page, which finishes the field typed in.
     void finishTyping();
     // Where the records start on the page; 0 before it is built.
@@ -39,14 +37,11 @@ public:
     // Frames the record, -1 takes the frame away; the record's top on the
     // page, nothing when it is not framed.
     std::optional<int> markRecord(int record);
+    ParameterListModel *records() const { return model; }
 
 private:
-    QQuickItem *namesColumn() const;
-    QQuickItem *nameRow(int row) const;
-
     QQuickWidget *const view;
-    DataObject *const values;
-    DataObject *const flags;
+    ParameterListModel *const model;
 };
 
 #endif // VIEWBRIDGE_H

@@ -50,17 +50,19 @@ private:
         return item;
     }
 
-    // The page itself (after a press beside the rows) goes on from what is in
-    // sight; a page without rows has no end to stop at.
+    // The page knows its last stop either way: it makes only the rows in
+    // sight. The page itself (after a press beside the rows) goes on from
+    // what is in sight; a page without rows has no end to stop at.
     bool atEnd(bool forward) const
     {
         QQuickItem *page = view->rootObject();
         if (!page)
             return true;
-        QQuickItem *end = page->nextItemInFocusChain(!forward);
-        const bool noRows = !end || end == page || !end->activeFocusOnTab();
-        QQuickItem *row = rowWithKeys();
-        return noRows || (row && row == end);
+        QVariant leaves;
+        QMetaObject::invokeMethod(page, "tabLeaves", Q_RETURN_ARG(QVariant, leaves),
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(rowWithKeys())),
+                                  Q_ARG(QVariant, forward));
+        return leaves.toBool();
     }
 
     void comeIn(Qt::FocusReason reason)

@@ -1,9 +1,9 @@
 import QtQuick 2.4
 import "rows.js" as Rows
 
-// A record's switch, drawn as the styled version-1 check box looked. It
-// toggles when the mouse is released over it or Space is released, then
-// says so.
+// A record's switch, drawn as the styled version-1 check box looked. When
+// the mouse is released over it or Space is released it asks for the other
+// state; checked follows the record's head.
 Rectangle {
     id: box
     property bool checked
@@ -23,7 +23,7 @@ Rectangle {
     readonly property bool showsFocus: activeFocus && !focusFromClick
     onActiveFocusChanged: focusFromClick = focusFromClick && activeFocus
 
-    signal switched()
+    signal switched(bool on)
     signal pointerEntered(Item line)
     signal pointerExited(Item line)
 
@@ -46,8 +46,7 @@ Rectangle {
     Keys.onReleased: function(event) {
         if (event.key === Qt.Key_Space && !event.isAutoRepeat && spaceDown) {
             spaceDown = false
-            checked = !checked
-            switched()
+            switched(!checked)
         }
     }
 
@@ -104,11 +103,7 @@ Rectangle {
             box.focusFromClick = box.focusFromClick || !box.activeFocus
             box.forceActiveFocus()
         }
-        onReleased: {
-            if (containsMouse)
-                box.checked = !box.checked
-        }
-        onClicked: box.switched()
+        onClicked: box.switched(!box.checked)
     }
 
     // The focus ring, clear of the box's own edge; last, so that the row's

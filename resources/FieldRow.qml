@@ -21,6 +21,12 @@ FocusScope {
     readonly property color borderColor: Rows.fieldBorder(refused, problem, changed)
     readonly property string tipText: Rows.fieldTip(problem, templateTip)
     property alias text: input.text
+    // What the field starts with instead of its placeholder; a value stored
+    // from elsewhere takes the place of what was typed.
+    property string startText
+    onStartTextChanged: input.text = startText
+    onStoredChanged: if (input.text !== stored) input.text = startText
+    Component.onCompleted: input.text = startText
     property alias placeholderText: placeholder.text
     property alias selectionColor: input.selectionColor
     property alias selectedTextColor: input.selectedTextColor
@@ -81,8 +87,6 @@ FocusScope {
                 return
             text = value
             field.taken(value)
-            if (value !== "")
-                field.stored = value
         }
     }
 

@@ -4,6 +4,9 @@ import QtQuick 2.4
 // page's translation context.
 Text {
     wrapMode: Text.WordWrap
+    // Scaled glyphs come from one cache for all sizes, which a view drawing
+    // again fills in another order, and the text comes out a shade different.
+    renderType: Text.NativeRendering
     font.bold: true
     font.pixelSize: 20
     color: "#239fd2"

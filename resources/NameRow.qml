@@ -26,6 +26,9 @@ Rectangle {
         elide: Text.ElideRight
         font.bold: true
         font.pixelSize: 18
+        // Drawn from a cache of the rows' own sizes, which comes out the same
+        // however the rows fill it when the view draws again.
+        renderType: Text.NativeRendering
 
         MouseArea {
             anchors.fill: parent

@@ -2,11 +2,9 @@ import QtQuick 2.4
 import "rows.js" as Rows
 
 // Both parameter views show this page, built on the first opening of the
-// parameters page. The page sets the context properties nameModel (comment
-// blocks and heads, interleaved), key (values) and TF (flags) each time it
-// opens, and templateValues, templateHeads, fieldTexts and problems beside
-// them; until a board's lists are shown they are empty, and so are the
-// columns. Only this file reads them: the rows are handed what they show.
+// parameters page, each with its own records: a list model, one row per
+// record, through which the page also reports its edits. Only the rows in
+// sight are made, and a few beyond for Tab.
 //
 // Fields and boxes are plain items drawn as the version-1 text field and
 // check box looked with this page's styles: those controls build style and
@@ -16,53 +14,79 @@ Rectangle {
     id: page
     visible: true
 
-    // The columns start below the instruction text, however many lines it
-    // wraps to; fields and boxes stay level with the heads.
+    // The view's records; null until the view is built.
+    property var records: null
+    // The record framed by the search, -1 for none.
+    property int markedRecord: -1
+    // The records start below the instruction text, however many lines it
+    // wraps to.
     readonly property real columnsTop: info.height + 12
+    readonly property real recordPitch: 120
     // Rows end short of the right edge, so nothing runs out of the view.
-    readonly property real rowWidth: width - nameColumn.x - 10
+    readonly property real rowWidth: width - 70
     // The part of the page in sight: the view shows it from -y down, as
     // high as the page itself.
     readonly property real shownTop: -y
     readonly property real shownBottom: height - y
-    // A list makes rows only within its own height. The lists reach a
-    // stretch beyond the furthest the page has been shown down to, so the
-    // next field is there for Tab, and are never cut back, so that no row
-    // loses what was typed into it; a long template costs its opening no
-    // more than a short one.
-    readonly property real buildAhead: 20000
-    property real builtBottom: buildAhead
-    onShownBottomChanged: builtBottom = Math.max(builtBottom, shownBottom + buildAhead)
     readonly property color changedColour: Rows.changedColour
-    // A field is given no longer text to lay out; a longer value taken from
-    // a file shows as its placeholder, which is cut to what fits.
-    readonly property int fieldCharacters: 4000
+    // The list with the rows, as a test reaches it.
+    readonly property alias recordList: recordList
 
-    // Makes the rows down to y on the page at once, e.g. those of a found
-    // record out of sight.
-    function buildRowsTo(y) {
-        builtBottom = Math.max(builtBottom, y + buildAhead)
-        nameList.forceLayout()
-        valueList.forceLayout()
-        switchList.forceLayout()
-    }
-    // Lists shown again start again from the part in sight.
-    function restartRows() {
-        builtBottom = shownBottom + buildAhead
-    }
+    onColumnsTopChanged: if (records) records.rowsMoved()
 
     // After a press beside the rows Tab goes on from the first field or box
     // in sight with its record's comment, Shift+Tab from the last, instead
     // of from the page's ends.
     function focusInSight(forward) {
-        var commentAbove = valueColumn.y - nameColumn.y
-        var item = Rows.firstInSight(page, forward, function(candidate) {
+        var first = Math.max(0, Math.floor((shownTop - columnsTop) / recordPitch) - 1)
+        var last = Math.min(recordList.count - 1, Math.ceil((shownBottom - columnsTop) / recordPitch))
+        var fields = [], boxes = []
+        for (var k = first; k <= last; ++k) {
+            var row = recordList.itemAtIndex(k)
+            if (row && row.field.visible)
+                fields.push(row.field)
+            if (row && row.box.visible)
+                boxes.push(row.box)
+        }
+        var item = Rows.firstInSight(fields.concat(boxes), forward, function(candidate) {
             var top = candidate.mapToItem(page, 0, 0).y
-            return Rows.inSight(top, top + candidate.height, commentAbove, shownTop, shownBottom)
+            return Rows.inSight(top, top + candidate.height, 58, shownTop, shownBottom)
         })
         if (item)
             item.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
         return item !== null
+    }
+
+    // Gives the keys to a stop of records.tabStop(), making its row first
+    // when it lies beyond the rows made.
+    function focusStop(stop, reason) {
+        var number = Math.floor(stop / 2)
+        var row = recordList.itemAtIndex(number)
+        if (!row) {
+            records.sightWanted(number)
+            recordList.forceLayout()
+            row = recordList.itemAtIndex(number)
+        }
+        if (!row)
+            return false
+        ;(stop % 2 ? row.box : row.field).forceActiveFocus(reason)
+        return true
+    }
+
+    // Tab goes through the fields, then through the boxes that show.
+    function tabFrom(number, box, forward) {
+        var stop = records.tabStop(number, box, forward)
+        return stop >= 0 && focusStop(stop, forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    // The row with the keys is the last stop that way, or there is none.
+    function tabLeaves(row, forward) {
+        if (!records)
+            return true
+        var record = row ? row.parent : null
+        if (!record || record.box === undefined)
+            return records.tabStop(-1, false, forward) < 0
+        return records.tabStop(record.number, row === record.box, forward) < 0
     }
 
     Keys.onTabPressed: function(event) { event.accepted = focusInSight(true) }
@@ -82,120 +106,70 @@ Rectangle {
     // that may have scrolled out of sight.
     MouseArea {
         width: page.width
-        height: nameColumn.y + nameColumn.height
+        height: page.columnsTop + recordList.count * page.recordPitch
         onPressed: page.forceActiveFocus()
     }
 
-    // A names row is 25 + 35 = 60 pixels, so a record (block and head) takes
-    // 120, as do the field and check-box rows; those columns start level with
-    // the first head row.
-    Column {
-        id: nameColumn
-        objectName: "myQmlA"
-        x: 60
-        y: page.columnsTop
-        width: 50
-
-        ListView {
-            id: nameList
-            width: 1
-            height: Rows.listHeight(count, 60, page.builtBottom - page.columnsTop)
-            spacing: 35
-            model: typeof nameModel === "undefined" ? [] : nameModel
-            delegate: NameRow {
-                entry: modelData
-                lineWidth: page.rowWidth
-                onPointerEntered: function(line) { tip.show(line, function() { return modelData }) }
-                onPointerExited: function(line) { tip.hide(line) }
-            }
-        }
-    }
-
-    Column {
-        id: valueColumn
-        objectName: "myQmlB"
-        x: 198
-        y: page.columnsTop + 58
-        width: 1
-
-        signal dataFormQml(int i, string data)
-        signal typing(int i, string data)
-
-        ListView {
-            id: valueList
-            width: 1
-            height: Rows.listHeight(count, 120, page.builtBottom - page.columnsTop)
-            spacing: 95
-            model: typeof key === "undefined" ? [] : key.getmylist()
-            // As high as a names row, so that field rows keep the 120-pixel
-            // pitch of the records instead of drifting down with every row.
-            delegate: FieldRow {
-                id: field
-                record: modelData.index
-                stored: modelData.data
-                changed: typeof templateValues !== "undefined"
-                         && Rows.valueDiffers(stored, templateValues, record)
-                templateTip: changed ? templateValues[record] : ""
-                problem: typeof problems === "undefined" ? "" : (problems[record] || "")
-                spokenName: Rows.spokenName(nameModel[2 * record], nameModel[2 * record + 1])
-                // Values taken from an opened file show as typed ones.
-                text: typeof fieldTexts === "undefined"
-                      ? "" : Rows.shownAsTyped(fieldTexts, record, page.fieldCharacters)
-                selectionColor: palette.highlight
-                selectedTextColor: palette.highlightedText
-                onTyping: function(typed) { valueColumn.typing(record, typed) }
-                onTaken: function(value) { valueColumn.dataFormQml(record, value) }
-                onPointerEntered: function(line) { tip.show(line, function() { return field.tipText }) }
-                onPointerExited: function(line) { tip.hide(line) }
-            }
-        }
-    }
-
-    Column {
-        id: switchColumn
-        objectName: "myQmlC"
-        x: 10
-        y: page.columnsTop + 58
-        width: 30
-
-        signal dataFormQ(int i, int j)
-
-        ListView {
-            id: switchList
-            width: 1
-            height: Rows.listHeight(count, 120, page.builtBottom - page.columnsTop)
-            spacing: 95
-            model: typeof TF === "undefined" ? [] : TF.getmylist()
-            // A fresh list each time the page shows its lists.
-            onModelChanged: page.restartRows()
-            delegate: BoxRow {
-                id: box
-                visible: modelData.data === "true"
-                checked: Rows.startsChecked(modelData.data, nameModel[2 * modelData.index + 1])
-                changed: visible && typeof templateHeads !== "undefined"
-                         && Rows.switchDiffers(checked, templateHeads, modelData.index)
-                templateTip: changed ? templateHeads[modelData.index] : ""
-                spokenName: Rows.spokenName(nameModel[2 * modelData.index],
-                                            nameModel[2 * modelData.index + 1])
-                lineHeight: defaultLine.implicitHeight
-                onSwitched: switchColumn.dataFormQ(modelData.index, checked ? 1 : -1)
-                onPointerEntered: function(line) { tip.show(line, function() { return box.templateTip }) }
-                onPointerExited: function(line) { tip.hide(line) }
-            }
+    // The list is as high as the part of the page in sight, so that scrolling
+    // moves only its contents, which it lays out at once; near the top it
+    // reaches below the view by the instructions' height.
+    ListView {
+        id: recordList
+        readonly property real wantedContentY: y - page.columnsTop
+        y: Math.max(page.columnsTop, page.shownTop)
+        width: page.width
+        height: Math.max(0, page.shownBottom - page.shownTop)
+        interactive: false
+        // The records just out of sight, so that Tab finds the next field.
+        cacheBuffer: 2 * page.recordPitch
+        highlightFollowsCurrentItem: false
+        // No row is kept before one has the keys.
+        currentIndex: -1
+        model: page.records
+        onWantedContentYChanged: contentY = wantedContentY
+        onContentYChanged: if (contentY !== wantedContentY) contentY = wantedContentY
+        onCountChanged: contentY = wantedContentY
+        delegate: RecordRow {
+            number: index
+            width: recordList.width
+            comment: model.comment
+            head: model.head
+            value: model.value
+            fieldText: model.fieldText
+            valueChanged: model.valueChanged
+            templateValue: model.templateValue
+            problem: model.problem
+            switchable: model.switchable
+            switchedOn: model.switchedOn
+            switchChanged: model.switchChanged
+            templateHead: model.templateHead
+            lineWidth: page.rowWidth
+            lineHeight: defaultLine.implicitHeight
+            selectionColor: palette.highlight
+            selectedTextColor: palette.highlightedText
+            tipItem: tip
+            // The list keeps its current row when it goes out of sight, so
+            // the row typed into keeps what was typed.
+            onFocused: recordList.currentIndex = index
+            tabbed: function(box, forward) { return page.tabFrom(index, box, forward) }
+            onTyping: function(typed) { page.records.typing(index, typed) }
+            onFinished: function(value) { page.records.dataFormQml(index, value) }
+            onSwitched: function(on) { page.records.dataFormQ(index, on ? 1 : -1) }
         }
     }
 
     SearchMark {
         objectName: "searchMark"
-        x: nameColumn.x - 6
-        y: page.columnsTop + recordTop - 5
+        visible: page.markedRecord >= 0
+        x: 54
+        y: page.columnsTop + page.markedRecord * page.recordPitch - 5
         width: page.rowWidth + 12
     }
 
     Tip {
         id: tip
         objectName: "tip"
-        x: nameColumn.x
+        x: 60
         width: page.rowWidth
         shownTop: page.shownTop
         shownBottom: page.shownBottom

@@ -7,12 +7,6 @@
 // of a refused text, so the two never read alike.
 var changedColour = "#b35c00"
 
-// A list makes rows only within its own height: its rows' height, no lower
-// than the page has been built down to, and 20000 pixels at least.
-function listHeight(rows, rowPitch, builtHeight) {
-    return Math.max(20000, Math.min(rows * rowPitch, builtHeight))
-}
-
 // At most `most` characters of the text, never ending between the two
 // halves of a character beyond the basic plane: a lone half shows as a box.
 function cut(text, most) {
@@ -53,12 +47,6 @@ function valueOf(typed) {
     return /[\r\n]/.test(value) ? null : value
 }
 
-// A field shows a value taken from an opened file as typed, unless it is
-// longer than a field is given to lay out.
-function shownAsTyped(fieldTexts, record, most) {
-    return record < fieldTexts.length && fieldTexts[record].length <= most ? fieldTexts[record] : ""
-}
-
 // What a screen reader calls a record's field and box: its comment's lines
 // and its head, without the marks that make them comments. No one listens
 // to more than a few hundred characters, and a comment of megabytes would
@@ -68,27 +56,6 @@ function spokenName(comment, head) {
     var lines = cut(comment || "", most).split(/\r\n|\r|\n/).concat([cut(head || "", most)])
     return lines.map(function(line) { return line.replace(/^[;~\s]+/, "").trim() })
                 .filter(function(line) { return line !== "" }).join(" ")
-}
-
-// A head is switched on unless it begins with ";"; a record beyond the list
-// has none.
-function switchedOn(head) {
-    return head !== undefined && head.charAt(0) !== ";"
-}
-
-// A box starts as its record's head; a record without a switch has a box
-// that stays hidden, checked.
-function startsChecked(flag, head) {
-    return flag !== "true" || switchedOn(head)
-}
-
-// Records the template has no value or head for are not marked.
-function valueDiffers(value, templateValues, record) {
-    return record < templateValues.length && value !== templateValues[record]
-}
-
-function switchDiffers(checked, templateHeads, record) {
-    return record < templateHeads.length && checked !== switchedOn(templateHeads[record])
 }
 
 // Red for a value that cannot be written wins over the change mark.
@@ -132,17 +99,13 @@ function inSight(top, bottom, commentAbove, shownTop, shownBottom) {
     return top - commentAbove >= shownTop && bottom <= shownBottom
 }
 
-// The first item that Tab (forward) or Shift+Tab reaches from the page and
-// that isInSight accepts; null when a whole round of the focus chain finds
-// none.
-function firstInSight(page, forward, isInSight) {
-    var first = page.nextItemInFocusChain(forward)
-    for (var item = first; item; ) {
+// The first of the stops (in Tab's order) that isInSight accepts, or the
+// last for Shift+Tab; null when none is.
+function firstInSight(stops, forward, isInSight) {
+    for (var i = 0; i < stops.length; ++i) {
+        var item = stops[forward ? i : stops.length - 1 - i]
         if (isInSight(item))
             return item
-        item = item.nextItemInFocusChain(forward)
-        if (item === first)
-            break
     }
     return null
 }

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScrollArea>
+#include <QLayout>
 #include <QScrollBar>
 
 #include "parameterpagedriver.h"
@@ -192,7 +193,13 @@ bool AccessibilityTest::openParameters(bool english)
     if (!page().showWindow() || (english && !page().chooseLanguage(true)) || !page().chooseBoard(2))
         return false;
     page().openPage();
-    return page().row(1, "myQmlB", 1) && page().row(2, "myQmlB", 0);
+    // The second tab takes its lists when it is first shown.
+    if (!page().row(1, FieldRows, 1))
+        return false;
+    page().showTab(2);
+    const bool secondShown = page().row(2, FieldRows, 0);
+    page().showTab(1);
+    return secondShown;
 }
 
 void AccessibilityTest::everyShownControlIsNamed_data()
@@ -319,7 +326,7 @@ void AccessibilityTest::typedValueReachesTheReader()
     QCOMPARE(fields[0]->text(QAccessible::Value), QString("12x"));
     QTRY_VERIFY(!fields[0]->text(QAccessible::Description).isEmpty());
     QCOMPARE(fields[0]->text(QAccessible::Description),
-             page().row(1, "myQmlB", 0)->property("problem").toString());
+             page().row(1, FieldRows, 0)->property("problem").toString());
 }
 
 void AccessibilityTest::fieldLiesWhereTheViewDrawsIt_data()
@@ -344,23 +351,29 @@ void AccessibilityTest::fieldLiesWhereTheViewDrawsIt()
         FixtureTree::write(QString("%1/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode").arg(language),
                            longTemplate());
     QVERIFY(openParameters(false));
-    if (rebuilt) {
-        QPointer<QQuickItem> walked = page().row(1, "myQmlB", 0);
-        QVERIFY(fieldReaderOf(treeOf(&fixture->window), walked));
-        QVERIFY(page().chooseLanguage(true));
-        page().openPage();
-        QTRY_VERIFY(walked.isNull());
-    }
     QQuickWidget *view = page().view(1);
     auto *area = qobject_cast<QScrollArea *>(view->parentWidget()->parentWidget());
     QVERIFY(area);
-    if (scrolledAway) {
-        QScrollBar *bar = area->verticalScrollBar();
-        QVERIFY(bar->maximum() > 0);
+    QScrollBar *bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    // The view makes only the rows in sight and a few beyond: rows scrolled
+    // far away are made again when they come back.
+    if (rebuilt) {
+        QPointer<QQuickItem> walked = page().row(1, FieldRows, 0);
+        QVERIFY(fieldReaderOf(treeOf(&fixture->window), walked));
         bar->setValue(bar->maximum());
+        QTRY_VERIFY(walked.isNull());
+        bar->setValue(0);
+    }
+    // Just out of sight, where the view still keeps the row.
+    if (scrolledAway) {
+        QQuickItem *first = page().row(1, FieldRows, 0);
+        QVERIFY(first);
+        const qreal bottom = first->mapToItem(view->rootObject(), {0, first->height()}).y();
+        bar->setValue(area->widget()->layout()->contentsMargins().top() + qRound(bottom) + 20);
         QCoreApplication::processEvents();
     }
-    QQuickItem *field = page().row(1, "myQmlB", 0);
+    QQuickItem *field = page().row(1, FieldRows, 0, scrolledAway);
     QVERIFY(field);
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&fixture->window);
     QAccessibleInterface *reader = fieldReaderOf(treeOf(&fixture->window), field);

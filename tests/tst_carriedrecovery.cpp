@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "dataobject.h"
 #include "editrecovery.h"
 #include "parameterpagedriver.h"
 #include "recoveryfile.h"
@@ -60,7 +59,7 @@ void CarriedRecoveryTest::recoveryFollowsTheCarry()
     QTRY_VERIFY_WITH_TIMEOUT(kept().english, eventTimeoutMs);
     // Record A is the English template's second.
     QCOMPARE(kept().records, (QList<EditRecovery::Record>{{1, "M1 S", "7", true}}));
-    QCOMPARE(page.probe.valuesModel1()->mylist, (QStringList{"2", "7"}));
+    QCOMPARE(page.probe.paramValues1(), (QStringList{"2", "7"}));
 }
 
 QTEST_MAIN(CarriedRecoveryTest)

@@ -112,12 +112,12 @@ bool measure(PageLayout *layout)
             }, eventTimeoutMs))
             return false;
         for (int record = 0; record < 4; ++record) {
-            QQuickItem *field = page.row(view, "myQmlB", record);
+            QQuickItem *field = page.row(view, FieldRows, record);
             if (!field)
                 return false;
             layout->field[view - 1][record] = centre(page.view(view), field);
         }
-        QQuickItem *box = page.row(view, "myQmlC", 1);
+        QQuickItem *box = page.row(view, BoxRows, 1);
         if (!box || !box->isVisible())
             return false;
         layout->box[view - 1] = centre(page.view(view), box);

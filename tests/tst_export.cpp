@@ -16,7 +16,6 @@
 
 #include <unistd.h>
 
-#include "dataobject.h"
 #include "exportoracle.h"
 #include "parameterpagedriver.h"
 #include "scratchmount.h"
@@ -48,7 +47,7 @@ QString fromUtf8(const char *text)
 // sends them, carry Latin-1 only), and finishes with Enter.
 bool commitText(ParameterPageDriver &page, int view, int record, const QString &text)
 {
-    QQuickItem *field = page.row(view, "myQmlB", record);
+    QQuickItem *field = page.row(view, FieldRows, record);
     if (!field)
         return false;
     page.click(view, field);
@@ -298,7 +297,7 @@ void ExportTest::oneTemplateBoardHasNoSecondViewToExport()
     QCOMPARE(ui->tabWidget->currentIndex(), 0);
     QVERIFY(!ui->tabWidget->isTabVisible(1));
     QVERIFY(!ui->pushButton_16->isVisible());
-    QVERIFY(page->probe.valuesModel2()->mylist.isEmpty());
+    QVERIFY(page->probe.paramValues2().isEmpty());
     prompts->take();
     prompts->fileAnswers = QStringList{target("second.gcode")};
 
@@ -358,10 +357,10 @@ void ExportTest::unreadableBytesShownMarkedAndWrittenBack()
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", bytes);
     QVERIFY(openPage(2));
 
-    QQuickItem *names = page->row(1, "myQmlA", 0);
+    QQuickItem *names = page->row(1, NameRows, 0);
     QVERIFY(names && !names->childItems().isEmpty());
     QCOMPARE(names->childItems().first()->property("text").toString(), shownBlock);
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QVERIFY(field);
     QCOMPARE(field->property("placeholderText").toString(), shownValue);
     const QString path = target("kept.gcode");

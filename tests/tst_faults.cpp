@@ -725,9 +725,9 @@ void FaultsTest::unusualTemplate()
     }
     QCOMPARE(page->probe.paramTexts1(), texts);
     QCOMPARE(page->probe.paramValues1(), values);
-    QCOMPARE(page->count(1, "myQmlA"), 2 * n);
-    QCOMPARE(page->count(1, "myQmlB"), n);
-    QCOMPARE(page->count(1, "myQmlC"), n);
+    QCOMPARE(page->count(1, NameRows), 2 * n);
+    QCOMPARE(page->count(1, FieldRows), n);
+    QCOMPARE(page->count(1, BoxRows), n);
 
     const QString destination = work->filePath("unusual.gcode");
     write("export", destination);

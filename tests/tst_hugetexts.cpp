@@ -284,32 +284,32 @@ void TestHugeTexts::problemCases()
 void TestHugeTexts::parametersPage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("column"); // where the huge line shows
+    QTest::addColumn<int>("part"); // where the huge line shows
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("wholeRow");
 
     const QByteArray line = longLine(large);
     QTest::newRow("comment line") << ";short\nM1 S&1\n;" + line + "\nM2 S&2\n;last\nM3 S&3\n"
-                                  << "myQmlA" << 2 << ";" + QString::fromLatin1(line);
+                                  << int(NameRows) << 2 << ";" + QString::fromLatin1(line);
     QTest::newRow("value") << ";short\nM1 S&1\n;long value\nM2 S&" + line + "\n;last\nM3 S&3\n"
-                           << "myQmlB" << 1 << QString::fromLatin1(line);
+                           << int(FieldRows) << 1 << QString::fromLatin1(line);
     QTest::newRow("head, switched off") << ";short\nM1 S&1\n;long head\n~M2 " + line
                                                    + "&2\n;last\nM3 S&3\n"
-                                        << "myQmlA" << 3 << ";M2 " + QString::fromLatin1(line);
+                                        << int(NameRows) << 3 << ";M2 " + QString::fromLatin1(line);
 }
 
 // Rows and tips show a huge line cut; the export writes it whole.
 void TestHugeTexts::parametersPage()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, column);
+    QFETCH(int, part);
     QFETCH(int, row);
     QFETCH(QString, wholeRow);
 
     const auto open = [this] {
         page->WindowDriver::click("pushButton_4");
         page->openPage();
-        QVERIFY(page->row(1, "myQmlB", 1));
+        QVERIFY(page->row(1, FieldRows, 1));
     };
     const qint64 small = leastTime(open);
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", bytes);
@@ -326,9 +326,9 @@ void TestHugeTexts::parametersPage()
 
     // The row's text: the name itself, or the field's placeholder, which
     // shows the stored value.
-    QQuickItem *item = page->row(1, qPrintable(column), row);
+    QQuickItem *item = page->row(1, PagePart(part), row);
     QVERIFY(item);
-    QQuickItem *text = item->childItems().value(column == "myQmlA" ? 0 : 1);
+    QQuickItem *text = item->childItems().value(part == NameRows ? 0 : 1);
     QVERIFY(text);
     const QString shown = text->property("text").toString();
     const qreal width = page->view(1)->width();
@@ -336,7 +336,7 @@ void TestHugeTexts::parametersPage()
     QVERIFY(wholeRow.startsWith(shown));
     QVERIFY(text->property("truncated").toBool());
 
-    if (column == "myQmlA") {
+    if (part == NameRows) {
         QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
         QVERIFY(tip);
         QTest::mouseMove(page->view(1)->quickWindow(), page->sceneRect(text).center().toPoint());
@@ -383,7 +383,7 @@ void TestHugeTexts::questionsListHugeLinesCut()
     FixtureTree::write("chinese/VorLaM/setting/XYZ-HBOT-Ultimaker.gcode", bytes);
     page->openPage();
     // As an input method commits it: keys carry Latin-1 only.
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QVERIFY(field);
     page->click(1, field);
     QTRY_VERIFY(field->hasActiveFocus());

@@ -462,8 +462,10 @@ void JourneysTest::parameterFiles()
         ExportOracle::records(readFileBytes(tree(english, folder + "/setting/XYZ-HBOT-Ultimaker.gcode")));
     QList<ExportOracle::Record> second =
         ExportOracle::records(readFileBytes(tree(english, folder + "/setting/Delta-Kossel.gcode")));
-    QCOMPARE(page->count(1, "myQmlA"), 2 * first.size());
-    QCOMPARE(page->count(2, "myQmlA"), 2 * second.size());
+    QCOMPARE(page->count(1, NameRows), 2 * first.size());
+    // The second tab takes its lists when it is first shown.
+    page->showTab(2);
+    QCOMPARE(page->count(2, NameRows), 2 * second.size());
     page->showTab(1);
     edit(1, &first);
     if (QTest::currentTestFailed())

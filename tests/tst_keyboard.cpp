@@ -190,7 +190,10 @@ QString KeyboardTest::focusName() const
     if (!item)
         return view->objectName();
     const bool field = item->property("record").isValid();
-    return QString("%1:%2:%3").arg(view->objectName(), field ? "field" : "box").arg(int(item->y()) / 120);
+    const QQuickItem *record = item->parentItem();
+    return QString("%1:%2:%3")
+            .arg(view->objectName(), field ? "field" : "box")
+            .arg(record ? record->property("number").toInt() : -1);
 }
 
 QString KeyboardTest::activeLink() const

@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 
-#include "dataobject.h"
 #include "parameterpagedriver.h"
 #include "testsupport.h"
 
@@ -157,7 +156,7 @@ QRect LongTemplateTest::onWindow(QQuickItem *item) const
 
 bool LongTemplateTest::inSight(QQuickItem *item) const
 {
-    return item->isVisible() && visibleViewport().contains(onWindow(item));
+    return item && item->isVisible() && visibleViewport().contains(onWindow(item));
 }
 
 QString LongTemplateTest::describe(QQuickItem *item) const
@@ -221,17 +220,17 @@ bool LongTemplateTest::tabToTheLastField()
     // A few screenfuls above the end.
     bar()->setValue(bar()->maximum() - 4 * page->scrollArea(1)->viewport()->height());
     int start = lastField;
-    while (start > 0 && !inSight(page->row(1, "myQmlB", start)))
+    while (start > 0 && !inSight(page->row(1, FieldRows, start, true)))
         --start;
     if (start == lastField || start == 0)
         return false;
-    click(page->row(1, "myQmlB", start));
+    click(page->row(1, FieldRows, start));
     for (int k = start; k < lastField; ++k) {
-        QQuickItem *field = page->row(1, "myQmlB", k);
+        QQuickItem *field = page->row(1, FieldRows, k);
         if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }))
             return false;
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        QQuickItem *next = page->row(1, "myQmlB", k + 1);
+        QQuickItem *next = page->row(1, FieldRows, k + 1);
         if (!next->hasActiveFocus() || !inSight(next)) {
             qWarning("field %d after Tab: %s%s", k + 1, next->hasActiveFocus() ? "" : "no focus, ",
                      qPrintable(describe(next)));
@@ -270,11 +269,11 @@ void LongTemplateTest::lastRecordReachedAndTypedInto()
     QFETCH(Way, way);
     QFETCH(bool, narrowed);
     QVERIFY(openBoardPage());
-    QCOMPARE(page->count(1, "myQmlC"), records);
+    QCOMPARE(page->count(1, BoxRows), records);
     // What is left of the page below the last record, with the bar at its end.
     const auto roomBelowLastRecord = [this] {
         bar()->setValue(bar()->maximum());
-        QQuickItem *lastHead = page->row(1, "myQmlA", 2 * records - 1);
+        QQuickItem *lastHead = page->row(1, NameRows, 2 * records - 1);
         return visibleViewport().bottom() - onWindow(lastHead).bottom();
     };
     int roomBefore = 0;
@@ -283,9 +282,9 @@ void LongTemplateTest::lastRecordReachedAndTypedInto()
         roomBefore = roomBelowLastRecord();
         bar()->setValue(0);
         // The instructions wrap to more lines and push the rows down.
-        const qreal topBefore = page->row(1, "myQmlA", 0)->mapToScene({0, 0}).y();
+        const qreal topBefore = page->row(1, NameRows, 0)->mapToScene({0, 0}).y();
         window->resize(window->minimumSize());
-        QTRY_VERIFY(page->row(1, "myQmlA", 0)->mapToScene({0, 0}).y() > topBefore + 20);
+        QTRY_VERIFY(page->row(1, NameRows, 0)->mapToScene({0, 0}).y() > topBefore + 20);
     }
     // The scroll area lays its bar out with the page's new height.
     QTRY_VERIFY(bar()->isVisible() && bar()->maximum() > (records - 10) * 120);
@@ -313,8 +312,8 @@ void LongTemplateTest::lastRecordReachedAndTypedInto()
     // Tab stops at fields: the last record, without one, may stay below.
     QList<QQuickItem *> rows;
     for (int row = 2 * records - (way == Way::Tab ? 3 : 1); row >= 2 * lastField; --row)
-        rows << page->row(1, "myQmlA", row);
-    QQuickItem *field = page->row(1, "myQmlB", lastField);
+        rows << page->row(1, NameRows, row);
+    QQuickItem *field = page->row(1, FieldRows, lastField);
     QVERIFY(!rows.contains(nullptr) && field);
     for (QQuickItem *row : qAsConst(rows))
         QVERIFY2(inSight(row), qPrintable(describe(row)));
@@ -341,7 +340,7 @@ void LongTemplateTest::lastRecordReachedAndTypedInto()
 void LongTemplateTest::unfinishedTypingSurvivesScrollingAway()
 {
     QVERIFY(openBoardPage());
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     click(field);
     QTRY_VERIFY(field->hasActiveFocus());
     keys("7.5");
@@ -351,23 +350,23 @@ void LongTemplateTest::unfinishedTypingSurvivesScrollingAway()
     for (int notch = 0; notch < notches; ++notch)
         page->wheel(1, 1);
     QCOMPARE(bar()->value(), notches * 3 * 120);
-    QVERIFY(page->row(1, "myQmlB", notches * 3));
+    QVERIFY(page->row(1, FieldRows, notches * 3));
     QVERIFY(!inSight(field));
     for (int notch = 0; notch < notches; ++notch)
         page->wheel(1, -1);
     QCOMPARE(bar()->value(), 0);
 
-    QCOMPARE(page->row(1, "myQmlB", 0), field);
+    QCOMPARE(page->row(1, FieldRows, 0), field);
     QVERIFY(inSight(field) && field->hasActiveFocus());
     QCOMPARE(field->property("text").toString(), QString("7.5"));
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-    QCOMPARE(page->probe.valuesModel1()->mylist.at(0), QString("7.5"));
+    QCOMPARE(page->probe.paramValues1().at(0), QString("7.5"));
 }
 
 // The first view has the box of the record.
 bool LongTemplateTest::boxBuilt(int record) const
 {
-    QQuickItem *boxes = page->list(1, "myQmlC");
+    QQuickItem *boxes = page->list(1);
     QQuickItem *box = nullptr;
     if (boxes)
         QMetaObject::invokeMethod(boxes, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, box),
@@ -389,7 +388,8 @@ double LongTemplateTest::msUntilDrawn(const std::function<void()> &action, int r
     clock.start();
     action();
     acted = true;
-    page->view(1)->quickWindow()->update();
+    // The window's own update reaches no view under Qt 6, an item's does.
+    page->view(1)->rootObject()->update();
     const bool done = QTest::qWaitFor([&] { return drawn; }, eventTimeoutMs);
     disconnect(frames);
     return done ? clock.nsecsElapsed() / 1e6 : -1;
@@ -423,10 +423,10 @@ void LongTemplateTest::openingTimeInProportionToTheRecords()
     page->openPage(); // loads the page's types
     const Times sample = times(readFileBytes(sampleRoot() + firstTemplate));
     QVERIFY(sample.opening > 0 && sample.toTheEnd > 0);
-    const int sampleRecords = page->count(1, "myQmlC");
+    const int sampleRecords = page->count(1, BoxRows);
     const Times long_ = times(longTemplate());
     QVERIFY(long_.opening > 0 && long_.toTheEnd > 0);
-    QCOMPARE(page->count(1, "myQmlC"), records);
+    QCOMPARE(page->count(1, BoxRows), records);
 
     const double recordRatio = double(records) / sampleRecords;
     const double openingRatio = long_.opening / sample.opening;

@@ -7,7 +7,6 @@
 #include <QWebEngineView>
 #include <QPushButton>
 #include <QLineEdit>
-#include <QQmlContext>
 #include <QRegularExpression>
 #include <QQuickWindow>
 #include <QScreen>
@@ -17,7 +16,6 @@
 
 #include <memory>
 
-#include "dataobject.h"
 #include "mainwindowprobe.h"
 #include "parameterfile.h"
 #include "parameterpagedriver.h"
@@ -168,11 +166,14 @@ QQuickItem *ParameterCheckTest::searchMark() const
 
 int ParameterCheckTest::viewportY(int record) const
 {
-    QQuickItem *row = page->row(1, "myQmlA", 2 * record);
-    if (!row)
+    // The record's comment row lies on the page a record's pitch below the
+    // one before; the view makes it only once in sight.
+    QQuickItem *root = page->view(1)->rootObject();
+    if (record < 0 || 2 * record >= page->probe.paramTexts1().size())
         return -1000000;
+    const qreal top = root->property("columnsTop").toReal() + 120 * record;
     // In the view, wherever the view shows its page from.
-    const int y = qRound(row->mapToScene(QPointF(0, 0)).y());
+    const int y = qRound(root->mapToScene(QPointF(0, top)).y());
     return page->view(1)->mapTo(page->scrollArea(1)->viewport(), QPoint(0, y)).y();
 }
 
@@ -247,7 +248,7 @@ void ParameterCheckTest::invalidValueIsMarkedAndQuestioned()
     QVERIFY(start(english));
     page->showTab(1);
     QVERIFY(page->type(1, 0, typed));
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QVERIFY(field);
 
     const QStringList texts = page->probe.paramTexts1();
@@ -337,7 +338,7 @@ void ParameterCheckTest::templateFormsAreNotQuestioned()
         lines[record] = lines[record].left(lines[record].indexOf(' ') + 2) + typed;
     }
     for (int k = 0; k < lines.size(); ++k) {
-        QQuickItem *field = page->row(2, "myQmlB", k);
+        QQuickItem *field = page->row(2, FieldRows, k);
         QVERIFY(field);
         const bool marked = k == record && !valid;
         QTRY_COMPARE(field->property("problem").toString().isEmpty(), !marked);
@@ -366,7 +367,7 @@ void ParameterCheckTest::templateFormsAreNotQuestioned()
 void ParameterCheckTest::tickedBoxShowsTheTemplateHead()
 {
     QVERIFY(start(true));
-    QQuickItem *box = page->row(1, "myQmlC", 3);
+    QQuickItem *box = page->row(1, BoxRows, 3);
     QVERIFY(box && box->isVisible());
     QVERIFY(!page->checked(1, 3));
     QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
@@ -392,7 +393,7 @@ void ParameterCheckTest::tipFollowsTheFieldUnderThePointer()
     QVERIFY(start(true));
     page->showTab(1);
     QVERIFY(page->type(1, 0, "300"));
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QTRY_VERIFY(field->property("changed").toBool());
     const QPoint centre =
         field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
@@ -415,7 +416,7 @@ void ParameterCheckTest::tipStaysInSightAtTheViewsLowerEdge()
     page->showTab(1);
     QVERIFY(page->type(1, 5, "2"));
     QQuickWidget *view = page->view(1);
-    QQuickItem *field = page->row(1, "myQmlB", 5);
+    QQuickItem *field = page->row(1, FieldRows, 5);
     QTRY_VERIFY(field->property("changed").toBool());
     const auto shown = &ParameterPageDriver::sceneRect;
     QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
@@ -476,7 +477,7 @@ void ParameterCheckTest::searchWalksTheMatches()
         const int record = walk.at(step);
         QCOMPARE(searchCount(), QString("%1 / 3").arg(step % 3 + 1));
         QVERIFY(searchMark()->isVisible());
-        const QQuickItem *row = page->row(1, "myQmlA", 2 * record);
+        const QQuickItem *row = page->row(1, NameRows, 2 * record);
         QCOMPARE(searchMark()->y(),
                  row->mapToItem(page->view(1)->rootObject(), QPointF(0, 0)).y() - 5);
         const int top = viewportY(record);
@@ -513,7 +514,7 @@ void ParameterCheckTest::searchFrameFollowsItsRecordOnResize()
     QTRY_VERIFY(searchField()->hasFocus());
     typeText(searchField(), "Y轴");
     QTRY_VERIFY(searchMark()->isVisible());
-    const QQuickItem *row = page->row(1, "myQmlA", 2);
+    const QQuickItem *row = page->row(1, NameRows, 2);
     QQuickItem *root = page->view(1)->rootObject();
     const qreal rowTop = row->mapToItem(root, QPointF(0, 0)).y();
     QCOMPARE(searchMark()->y(), rowTop - 5);
@@ -587,7 +588,7 @@ void ParameterCheckTest::typingAfterEnterStartsFromTheFirstMatch()
 
     QCOMPARE(field->text(), QString("trave"));
     QCOMPARE(searchCount(), QString("1 / 3"));
-    const QQuickItem *first = page->row(1, "myQmlA", 0);
+    const QQuickItem *first = page->row(1, NameRows, 0);
     QQuickItem *root = page->view(1)->rootObject();
     QCOMPARE(searchMark()->y(), first->mapToItem(root, QPointF(0, 0)).y() - 5);
 }
@@ -632,10 +633,10 @@ void ParameterCheckTest::matchLandsInSightClearOfTheButtons()
 
     QCOMPARE(searchCount(), QString("1 / 1"));
     const QRect viewport = onWindow(page->scrollArea(1)->viewport());
-    QQuickItem *field = page->row(1, "myQmlB", record);
-    QList<QQuickItem *> rows{page->row(1, "myQmlA", 2 * record),
-                             page->row(1, "myQmlA", 2 * record + 1), field,
-                             page->row(1, "myQmlC", record), searchMark()};
+    QQuickItem *field = page->row(1, FieldRows, record);
+    QList<QQuickItem *> rows{page->row(1, NameRows, 2 * record),
+                             page->row(1, NameRows, 2 * record + 1), field,
+                             page->row(1, BoxRows, record), searchMark()};
     for (QQuickItem *row : rows) {
         QVERIFY(row);
         const QRect r = onWindow(row);
@@ -674,19 +675,19 @@ void ParameterCheckTest::buttonsCoverNoRowAtRest()
     QVERIFY(startAt(english, smallest));
     QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
     const QRect viewport = onWindow(page->scrollArea(1)->viewport());
-    const int records = page->count(1, "myQmlC");
+    const int records = page->count(1, BoxRows);
     QVERIFY(records > 30);
     // The page runs on below the records, as tall as the board's template.
     QCOMPARE(bar->value(), 0);
-    const int lastBottom = onWindow(page->row(1, "myQmlA", 2 * records - 1)).bottom();
+    const int lastBottom = onWindow(page->row(1, NameRows, 2 * records - 1)).bottom();
     const int end = qMin(bar->maximum(), lastBottom - viewport.bottom() + 20);
     for (int value : {0, 37, end / 2, end - 60, end}) {
         bar->setValue(value);
         int inSight = 0;
         for (int k = 0; k < records; ++k) {
-            for (QQuickItem *row : {page->row(1, "myQmlA", 2 * k),
-                                    page->row(1, "myQmlA", 2 * k + 1), page->row(1, "myQmlB", k),
-                                    page->row(1, "myQmlC", k)}) {
+            for (QQuickItem *row : {page->row(1, NameRows, 2 * k),
+                                    page->row(1, NameRows, 2 * k + 1), page->row(1, FieldRows, k),
+                                    page->row(1, BoxRows, k)}) {
                 const QRect item = onWindow(row);
                 const QRect across =
                         QRect(viewport.left(), item.top(), viewport.width(), item.height())
@@ -771,9 +772,9 @@ void ParameterCheckTest::languageSwitchKeepsEditsOfBothViews()
     QTRY_VERIFY(page->checked(2, 1));
     MainWindowProbe &p = page->probe;
     const QStringList before1 =
-        parameterLines(ParameterFile::text(p.paramTexts1(), p.valuesModel1()->mylist));
+        parameterLines(ParameterFile::text(p.paramTexts1(), p.paramValues1()));
     const QStringList before2 =
-        parameterLines(ParameterFile::text(p.paramTexts2(), p.valuesModel2()->mylist));
+        parameterLines(ParameterFile::text(p.paramTexts2(), p.paramValues2()));
     QVERIFY(before1.contains("M4001 S300"));
     QVERIFY(before1.contains("M4005 I1"));
     QVERIFY(before2.contains("M4201 I2.5"));
@@ -785,14 +786,14 @@ void ParameterCheckTest::languageSwitchKeepsEditsOfBothViews()
     page->openPage();
 
     QVERIFY(p.edited1() && p.edited2() && p.unexported1() && p.unexported2());
-    const QStringList names = page->view(1)->rootContext()->contextProperty("nameModel").toStringList();
-    QCOMPARE(names.value(0), QString(";X travel (mm, range 50 to 1000)\r\n"));
     page->showTab(1);
-    QTRY_COMPARE(page->row(1, "myQmlB", 0)->property("placeholderText").toString(),
+    QTRY_COMPARE(page->shown(1, "comment").value(0),
+                 QString(";X travel (mm, range 50 to 1000)\r\n"));
+    QTRY_COMPARE(page->row(1, FieldRows, 0)->property("placeholderText").toString(),
                  QString("300"));
     QVERIFY(page->checked(1, 3));
     page->showTab(2);
-    QTRY_COMPARE(page->row(2, "myQmlB", 0)->property("placeholderText").toString(),
+    QTRY_COMPARE(page->row(2, FieldRows, 0)->property("placeholderText").toString(),
                  QString("120"));
     QVERIFY(page->checked(2, 1));
 

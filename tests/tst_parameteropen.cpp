@@ -15,7 +15,6 @@
 
 #include <memory>
 
-#include "dataobject.h"
 #include "importsummary.h"
 #include "layoutrules.h"
 #include "parameterfile.h"
@@ -149,7 +148,7 @@ int ParameterOpenTest::firstOptionalRecord(int view)
 QByteArray ParameterOpenTest::switchedOn(const QByteArray &file, int view, int record)
 {
     const QByteArray line = (state(view).texts.at(2 * record + 1)
-                             + state(view).valuesModel->mylist.at(record))
+                             + state(view).values.at(record))
                                     .toUtf8();
     QByteArray out = file;
     out.replace("\r\n" + line + "\r\n", "\r\n" + line.mid(1) + "\r\n");
@@ -204,15 +203,15 @@ void ParameterOpenTest::exportedFileOpensBack()
     QVERIFY(state(view).edited);
     QVERIFY(state(view).unexported);
 
-    QQuickItem *field = page->row(view, "myQmlB", 0);
+    QQuickItem *field = page->row(view, FieldRows, 0);
     QVERIFY(field);
     QCOMPARE(field->property("text").toString(), QString("4242"));
     QVERIFY(field->property("changed").toBool());
     QCOMPARE(field->property("templateTip").toString(), templateValue);
-    QQuickItem *untouched = page->row(view, "myQmlB", 1);
+    QQuickItem *untouched = page->row(view, FieldRows, 1);
     QVERIFY(untouched);
     QVERIFY(!untouched->property("changed").toBool());
-    QQuickItem *box = page->row(view, "myQmlC", optional);
+    QQuickItem *box = page->row(view, BoxRows, optional);
     QVERIFY(box);
     QVERIFY(box->property("checked").toBool());
     QVERIFY(box->property("changed").toBool());
@@ -224,7 +223,7 @@ void ParameterOpenTest::exportedFileOpensBack()
     // The page makes its rows anew on reopening; the marks come back.
     page->openFirmwareList();
     page->openPage();
-    field = page->row(view, "myQmlB", 0);
+    field = page->row(view, FieldRows, 0);
     QVERIFY(field);
     QVERIFY(field->property("changed").toBool());
     QCOMPARE(field->property("text").toString(), QString("4242"));
@@ -238,7 +237,7 @@ void ParameterOpenTest::exportedFileOpensBack()
     page->openFirmwareList();
     page->openPage();
     page->showTab(view);
-    field = page->row(view, "myQmlB", 0);
+    field = page->row(view, FieldRows, 0);
     QVERIFY(field);
     QCOMPARE(field->property("text").toString(), QString("5151"));
 }
@@ -345,7 +344,7 @@ void ParameterOpenTest::summaryNamesWhatDidNotFit()
     QVERIFY(summary.contains(missingHeading));
     QVERIFY(summary.contains(keptOnHeading));
     QVERIFY(!state(1).texts.at(2 * required + 1).startsWith(";"));
-    QCOMPARE(state(1).valuesModel->mylist.at(required), QString("5"));
+    QCOMPARE(state(1).values.at(required), QString("5"));
 }
 
 void ParameterOpenTest::fileWithoutParametersChangesNothing()
@@ -404,10 +403,10 @@ void ParameterOpenTest::restoreAsksOnlyAboutEdits()
         QCOMPARE(calls.first().buttons, QMessageBox::Discard | QMessageBox::Cancel);
         QCOMPARE(calls.first().defaultButton, QMessageBox::Cancel);
     }
-    QCOMPARE(state(2).valuesModel->mylist == values, restored);
+    QCOMPARE(state(2).values == values, restored);
     QCOMPARE(state(2).edited, !restored);
     QCOMPARE(state(2).unexported, !restored);
-    QQuickItem *field = page->row(2, "myQmlB", 0);
+    QQuickItem *field = page->row(2, FieldRows, 0);
     QVERIFY(field);
     QCOMPARE(field->property("changed").toBool(), !restored);
 }
@@ -509,7 +508,7 @@ void ParameterOpenTest::fileOfAnotherTabIsOffered()
     QFETCH(bool, accept);
     QVERIFY(start(true));
     QVERIFY(page->type(1, 0, "333"));
-    const QStringList secondValues = state(2).valuesModel->mylist;
+    const QStringList secondValues = state(2).values;
     ParameterTemplate delta;
     const QString path = writeExport("delta.gcode", "english/VorLaM/setting/Delta-Kossel.gcode",
                                      &delta, 1);
@@ -524,17 +523,17 @@ void ParameterOpenTest::fileOfAnotherTabIsOffered()
     QVERIFY2(calls.at(1).text.contains("This file was made for VorLa M – Delta-Kossel"),
              qPrintable(calls.at(1).text));
     QCOMPARE(calls.at(1).defaultButton, QMessageBox::Cancel);
-    QCOMPARE(state(1).valuesModel->mylist.at(0), QString("333"));
+    QCOMPARE(state(1).values.at(0), QString("333"));
     QVERIFY(state(1).unexported);
     QTabWidget *tabs = page->probe.ui()->tabWidget;
     if (!accept) {
         QCOMPARE(calls.size(), 2);
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(state(2).valuesModel->mylist, secondValues);
+        QCOMPARE(state(2).values, secondValues);
         return;
     }
     QCOMPARE(tabs->currentIndex(), 1);
-    QCOMPARE(state(2).valuesModel->mylist, delta.values);
+    QCOMPARE(state(2).values, delta.values);
     QCOMPARE(state(2).texts, delta.texts);
 }
 
@@ -567,19 +566,19 @@ void ParameterOpenTest::fileOfAnotherBoardAsksAboutEdits()
     if (!discard) {
         QCOMPARE(calls.size(), 3);
         QCOMPARE(boardButton->text(), QString("VorLa M"));
-        QCOMPARE(state(1).valuesModel->mylist.at(0), QString("333"));
+        QCOMPARE(state(1).values.at(0), QString("333"));
         return;
     }
     QCOMPARE(boardButton->text(), QString("VorLa R"));
     QVERIFY(pageShows());
-    QCOMPARE(state(1).valuesModel->mylist, resin.values);
+    QCOMPARE(state(1).values, resin.values);
 }
 
 // Fewer than half of its lines have a record anywhere: nothing changes.
 void ParameterOpenTest::fileOfNoTemplateIsRefused()
 {
     QVERIFY(start(true));
-    const QStringList values = state(1).valuesModel->mylist;
+    const QStringList values = state(1).values;
     QByteArray file = (state(1).texts.at(1) + "9\r\n").toUtf8();
     for (int i = 0; i < 10; ++i)
         file += "M99" + QByteArray::number(10 + i) + " S1\r\n";
@@ -591,7 +590,7 @@ void ParameterOpenTest::fileOfNoTemplateIsRefused()
     QCOMPARE(calls.last().icon, QMessageBox::Warning);
     QVERIFY2(calls.last().text.contains("at best 1 of its 11 parameter lines"),
              qPrintable(calls.last().text));
-    QCOMPARE(state(1).valuesModel->mylist, values);
+    QCOMPARE(state(1).values, values);
     QVERIFY(!state(1).unexported);
 }
 
@@ -599,7 +598,7 @@ void ParameterOpenTest::fileOfNoTemplateIsRefused()
 void ParameterOpenTest::enterOnTheOfferOpensNothing()
 {
     QVERIFY(start(true));
-    const QStringList secondValues = state(2).valuesModel->mylist;
+    const QStringList secondValues = state(2).values;
     ParameterTemplate delta;
     const QString path = writeExport("delta.gcode", "english/VorLaM/setting/Delta-Kossel.gcode",
                                      &delta, 1);
@@ -623,7 +622,7 @@ void ParameterOpenTest::enterOnTheOfferOpensNothing()
     QVERIFY(asked);
     QVERIFY(closedByKey);
     QCOMPARE(page->probe.ui()->tabWidget->currentIndex(), 0);
-    QCOMPARE(state(2).valuesModel->mylist, secondValues);
+    QCOMPARE(state(2).values, secondValues);
     QVERIFY(!state(2).unexported);
 }
 
@@ -646,7 +645,7 @@ void ParameterOpenTest::enterKeepsEditsOverAFile()
     });
     window->openParameterFile(path); // as a dropped file, without the open dialog
     QVERIFY2(asked.contains("were not exported"), qPrintable(asked));
-    QCOMPARE(state(1).valuesModel->mylist.at(0), QString("333"));
+    QCOMPARE(state(1).values.at(0), QString("333"));
     QVERIFY(state(1).unexported);
 }
 
@@ -673,7 +672,7 @@ void ParameterOpenTest::openingOverEditsAsks()
     QCOMPARE(calls.at(1).kind, PromptCall::Message);
     QCOMPARE(calls.at(1).buttons, QMessageBox::Discard | QMessageBox::Cancel);
     QCOMPARE(calls.at(1).defaultButton, QMessageBox::Cancel);
-    QCOMPARE(state(1).valuesModel->mylist.at(0), discard ? own.values.at(0) : QString("333"));
+    QCOMPARE(state(1).values.at(0), discard ? own.values.at(0) : QString("333"));
 }
 
 void ParameterOpenTest::ctrlOOpensFromAnyPage_data()
@@ -700,7 +699,7 @@ void ParameterOpenTest::ctrlOOpensFromAnyPage()
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
     QTRY_VERIFY(pageShows() && LayoutRules::collapsed(problemCases->geometry()));
     QCOMPARE(page->probe.ui()->tabWidget->currentIndex(), 1);
-    QCOMPARE(state(2).valuesModel->mylist, delta.values);
+    QCOMPARE(state(2).values, delta.values);
     for (const PromptCall &call : prompts->take())
         QVERIFY(call.kind != PromptCall::Choice);
 }
@@ -714,7 +713,7 @@ void ParameterOpenTest::ctrlOWithoutBoardChoosesIt()
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
     QTRY_VERIFY(pageShows());
     QCOMPARE(page->probe.ui()->pushButton_2->text(), QString("VorLa R"));
-    QCOMPARE(state(1).valuesModel->mylist, resin.values);
+    QCOMPARE(state(1).values, resin.values);
 }
 
 void ParameterOpenTest::languageSwitchCarriesTheTemplate_data()
@@ -748,7 +747,7 @@ void ParameterOpenTest::languageSwitchCarriesTheTemplate()
     else
         openFile(1, path);
     QCOMPARE(state(1).texts, fresh.texts);
-    QCOMPARE(state(1).valuesModel->mylist, fresh.values);
+    QCOMPARE(state(1).values, fresh.values);
     prompts->messageAnswer = QMessageBox::NoButton;
     QCOMPARE(exported(1, "after.gcode"), readFileBytes(path));
 }
@@ -774,12 +773,12 @@ void ParameterOpenTest::handEditedFileOpensClean()
     prompts->take();
     openFile(1, path);
 
-    QCOMPARE(state(1).valuesModel->mylist.at(0), own.values.at(0) + "77");
+    QCOMPARE(state(1).values.at(0), own.values.at(0) + "77");
     const QString summary = lastMessage();
     QVERIFY2(summary.contains("not in the board's own form") && summary.contains(edited),
              qPrintable(summary));
     QVERIFY(!summary.contains("marked red"));
-    QQuickItem *lacking = page->row(1, "myQmlB", 1);
+    QQuickItem *lacking = page->row(1, FieldRows, 1);
     QVERIFY(lacking);
     QCOMPARE(lacking->property("text").toString(), QString());
     QCOMPARE(lacking->property("placeholderText").toString(), own.values.at(1));
@@ -804,7 +803,7 @@ void ParameterOpenTest::droppedFileOpensOnItsPage()
     QApplication::sendEvent(window.get(), &drop);
     QTRY_VERIFY(pageShows());
     QCOMPARE(page->probe.ui()->tabWidget->currentIndex(), 1);
-    QCOMPARE(state(2).valuesModel->mylist, delta.values);
+    QCOMPARE(state(2).values, delta.values);
     QVERIFY(!page->probe.webView()->acceptDrops());
 }
 

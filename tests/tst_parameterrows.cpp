@@ -16,7 +16,6 @@
 
 #include <memory>
 
-#include "dataobject.h"
 #include "parameterpagedriver.h"
 #include "testsupport.h"
 
@@ -96,6 +95,8 @@ void pressTab(QQuickWidget *view, bool backwards)
 // Wholly inside the view, which shows only the part of its page in sight.
 bool inSight(QQuickWidget *view, QQuickItem *item)
 {
+    if (!item)
+        return false;
     const QRectF shown = ParameterPageDriver::sceneRect(item);
     return shown.top() >= 0 && shown.bottom() <= view->height();
 }
@@ -353,7 +354,7 @@ private:
     void scrollToField(int record)
     {
         QScrollBar *bar = page().scrollArea(1)->verticalScrollBar();
-        QQuickItem *field = page().row(1, "myQmlB", record);
+        QQuickItem *field = page().row(1, FieldRows, record);
         bar->setValue(bar->value() + qRound(field->mapToScene(QPointF(0, 0)).y()) - 5);
     }
 
@@ -386,14 +387,14 @@ bool ParameterRowsTest::openPage()
     if (!page().showWindow() || !page().chooseBoard(2))
         return false;
     page().openPage();
-    return page().view(1)->isVisible() && page().row(1, "myQmlB", 3)
-           && page().row(1, "myQmlC", 1);
+    return page().view(1)->isVisible() && page().row(1, FieldRows, 3)
+           && page().row(1, BoxRows, 1);
 }
 
 // The first record's field and the box of the record that is switched off.
 Row ParameterRowsTest::pageRow()
 {
-    return {page().view(1), page().row(1, "myQmlB", 0), page().row(1, "myQmlC", 1),
+    return {page().view(1), page().row(1, FieldRows, 0), page().row(1, BoxRows, 1),
             fixture->window.findChild<QLineEdit *>("parameterSearch")};
 }
 
@@ -463,8 +464,8 @@ void ParameterRowsTest::everyWayOfEnteringIsStored()
     QFETCH(QString, entry);
     QFETCH(QString, finish);
     QVERIFY(openPage());
-    QQuickItem *field = page().row(1, "myQmlB", 0);
-    QQuickItem *next = page().row(1, "myQmlB", 1);
+    QQuickItem *field = page().row(1, FieldRows, 0);
+    QQuickItem *next = page().row(1, FieldRows, 1);
     const QString value = "0.5";
 
     if (entry == "paste") {
@@ -501,7 +502,7 @@ void ParameterRowsTest::everyWayOfEnteringIsStored()
     QTRY_VERIFY(finish == "Enter" || next->hasActiveFocus());
 
     QCOMPARE(storedValue(0), value);
-    QCOMPARE(page().probe.valuesModel1()->mylist.value(0), value);
+    QCOMPARE(page().probe.paramValues1().value(0), value);
     QCOMPARE(field->property("placeholderText").toString(), value);
 }
 
@@ -510,7 +511,7 @@ void ParameterRowsTest::mouseSelectionIsReplacedByTyping()
 {
     QVERIFY(openPage());
     QVERIFY(page().type(1, 0, "12345"));
-    QQuickItem *field = page().row(1, "myQmlB", 0);
+    QQuickItem *field = page().row(1, FieldRows, 0);
 
     dragSelect(page().view(1), field, 2, 5);
     QCOMPARE(textInputIn(field)->property("selectedText").toString(), QString("345"));
@@ -537,8 +538,8 @@ void ParameterRowsTest::tabMovesThroughTheFields()
     QFETCH(bool, backwards);
     QFETCH(int, to);
     QVERIFY(openPage());
-    QQuickItem *start = page().row(1, "myQmlB", from);
-    QQuickItem *target = page().row(1, "myQmlB", to);
+    QQuickItem *start = page().row(1, FieldRows, from);
+    QQuickItem *target = page().row(1, FieldRows, to);
 
     page().click(1, start);
     QTRY_VERIFY(start->hasActiveFocus());
@@ -555,8 +556,8 @@ void ParameterRowsTest::tabMovesThroughTheFields()
 void ParameterRowsTest::spaceSwitchesAFocusedBox()
 {
     QVERIFY(openPage());
-    QQuickItem *last = page().row(1, "myQmlB", 3);
-    QQuickItem *box = page().row(1, "myQmlC", 1);
+    QQuickItem *last = page().row(1, FieldRows, 3);
+    QQuickItem *box = page().row(1, BoxRows, 1);
     const QString head = page().probe.paramTexts1().at(3);
     QVERIFY(head.startsWith(';'));
 
@@ -587,7 +588,7 @@ void ParameterRowsTest::typingAfterAClickBesideTheRowsGoesNowhere()
     QFETCH(bool, fieldTypedInFirst);
     QVERIFY(openPage());
     QQuickWidget *view = page().view(1);
-    QQuickItem *first = page().row(1, "myQmlB", 0);
+    QQuickItem *first = page().row(1, FieldRows, 0);
     const QPoint beside = centre(first) + QPoint(int(first->width()) + 150, 60);
     QVERIFY(inSight(view, first));
     QVERIFY(view->rect().contains(beside));
@@ -605,7 +606,7 @@ void ParameterRowsTest::typingAfterAClickBesideTheRowsGoesNowhere()
     QCOMPARE(page().probe.paramValues1(), before);
     QCOMPARE(before.value(0), QString(fieldTypedInFirst ? "5" : "0.0125"));
     for (int record = 0; record < 4; ++record) {
-        QQuickItem *field = page().row(1, "myQmlB", record);
+        QQuickItem *field = page().row(1, FieldRows, record);
         QVERIFY2(!field->property("text").toString().contains('9'),
                  qPrintable(QString::number(record)));
         QVERIFY(!field->hasActiveFocus());
@@ -618,7 +619,7 @@ void ParameterRowsTest::clickedBoxTakesTheKeys()
 {
     QVERIFY(openPage());
     QQuickWidget *view = page().view(1);
-    QQuickItem *box = page().row(1, "myQmlC", 1);
+    QQuickItem *box = page().row(1, BoxRows, 1);
     const QString head = page().probe.paramTexts1().at(3);
     const QStringList values = page().probe.paramValues1();
     QVERIFY(inSight(view, box));
@@ -635,7 +636,7 @@ void ParameterRowsTest::clickedBoxTakesTheKeys()
     QVERIFY(box->property("showsFocus").toBool());
     QCOMPARE(page().probe.paramTexts1().at(3), head.mid(1));
     QCOMPARE(page().probe.paramValues1(), values);
-    QCOMPARE(page().row(1, "myQmlB", 0)->property("text").toString(), QString());
+    QCOMPARE(page().row(1, FieldRows, 0)->property("text").toString(), QString());
 }
 
 // Tab goes forwards, Shift+Tab backwards.
@@ -657,13 +658,13 @@ void ParameterRowsTest::fieldReachedByTabComesIntoSight()
     // The highest field in sight and the one above it, or the lowest and
     // the one below.
     int shown = 0;
-    while (!inSight(view, page().row(1, "myQmlB", shown)))
+    while (!inSight(view, page().row(1, FieldRows, shown, true)))
         ++shown;
-    while (!backwards && inSight(view, page().row(1, "myQmlB", shown + 1)))
+    while (!backwards && inSight(view, page().row(1, FieldRows, shown + 1, true)))
         ++shown;
     const int record = backwards ? shown - 1 : shown + 1;
-    QQuickItem *start = page().row(1, "myQmlB", shown);
-    QQuickItem *target = page().row(1, "myQmlB", record);
+    QQuickItem *start = page().row(1, FieldRows, shown);
+    QQuickItem *target = page().row(1, FieldRows, record);
     QVERIFY(inSight(view, start));
     QVERIFY(!inSight(view, target));
 
@@ -674,7 +675,7 @@ void ParameterRowsTest::fieldReachedByTabComesIntoSight()
     QTRY_VERIFY(target->hasActiveFocus());
     QTRY_VERIFY(inSight(view, target));
     // With the comment that says what it is.
-    QVERIFY(inSight(view, page().row(1, "myQmlA", 2 * record)));
+    QVERIFY(inSight(view, page().row(1, NameRows, 2 * record)));
 }
 
 void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight_data()
@@ -694,19 +695,19 @@ void ParameterRowsTest::tabAfterAClickBesideGoesOnFromWhatIsInSight()
     const int scrolled = bar->value();
     // The first record in sight with its comment and field, and the last.
     int first = 0;
-    while (!inSight(view, page().row(1, "myQmlA", 2 * first))
-           || !inSight(view, page().row(1, "myQmlB", first)))
+    while (!inSight(view, page().row(1, NameRows, 2 * first, true))
+           || !inSight(view, page().row(1, FieldRows, first, true)))
         ++first;
     int last = first;
-    while (inSight(view, page().row(1, "myQmlB", last + 1)))
+    while (inSight(view, page().row(1, FieldRows, last + 1, true)))
         ++last;
-    QQuickItem *field = page().row(1, "myQmlB", first);
+    QQuickItem *field = page().row(1, FieldRows, first);
 
     const QPoint beside = centre(field) + QPoint(int(field->width()) + 150, 60);
     QTest::mouseClick(view, Qt::LeftButton, {}, beside);
     pressTab(view, backwards);
 
-    QTRY_VERIFY(page().row(1, "myQmlB", backwards ? last : first)->hasActiveFocus());
+    QTRY_VERIFY(page().row(1, FieldRows, backwards ? last : first)->hasActiveFocus());
     QCOMPARE(bar->value(), scrolled);
 }
 
@@ -716,7 +717,7 @@ void ParameterRowsTest::typingBringsItsFieldIntoSight()
 {
     QVERIFY(openManyRecords());
     QQuickWidget *view = page().view(1);
-    QQuickItem *field = page().row(1, "myQmlB", 0);
+    QQuickItem *field = page().row(1, FieldRows, 0);
     QVERIFY(inSight(view, field));
     QTest::mouseClick(view, Qt::LeftButton, {}, centre(field));
     QTRY_VERIFY(field->hasActiveFocus());
@@ -728,7 +729,7 @@ void ParameterRowsTest::typingBringsItsFieldIntoSight()
 
     QCOMPARE(field->property("text").toString(), QString("8"));
     QTRY_VERIFY(inSight(view, field));
-    QVERIFY(inSight(view, page().row(1, "myQmlA", 0)));
+    QVERIFY(inSight(view, page().row(1, NameRows, 0)));
 }
 
 // Over a field the pointer is a text cursor, elsewhere the arrow. The view
@@ -741,9 +742,9 @@ void ParameterRowsTest::pointerShowsWhereTextGoes()
         QTest::mouseMove(view->quickWindow(), centre(item));
         return view->window()->windowHandle()->cursor().shape();
     };
-    QCOMPARE(pointerOver(page().row(1, "myQmlB", 0)), Qt::IBeamCursor);
-    QCOMPARE(pointerOver(page().row(1, "myQmlC", 1)), Qt::ArrowCursor);
-    QCOMPARE(pointerOver(page().row(1, "myQmlB", 2)), Qt::IBeamCursor);
+    QCOMPARE(pointerOver(page().row(1, FieldRows, 0)), Qt::IBeamCursor);
+    QCOMPARE(pointerOver(page().row(1, BoxRows, 1)), Qt::ArrowCursor);
+    QCOMPARE(pointerOver(page().row(1, FieldRows, 2)), Qt::IBeamCursor);
 }
 
 VORLA_TEST_MAIN(ParameterRowsTest)

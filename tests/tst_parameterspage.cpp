@@ -13,7 +13,6 @@
 
 #include <memory>
 
-#include "dataobject.h"
 #include "parameterpagedriver.h"
 #include "testsupport.h"
 
@@ -118,7 +117,12 @@ bool ParametersPageTest::start(bool english)
 
 QStringList ParametersPageTest::shownNames(int view)
 {
-    return page->view(view)->rootContext()->contextProperty("nameModel").toStringList();
+    QStringList names;
+    const QStringList comments = page->shown(view, "comment");
+    const QStringList heads = page->shown(view, "head");
+    for (int k = 0; k < comments.size(); ++k)
+        names << comments.at(k) << heads.value(k);
+    return names.mid(0, comments.size() + heads.size());
 }
 
 void ParametersPageTest::opensTheBoardsPage_data()
@@ -172,13 +176,9 @@ void ParametersPageTest::opensTheBoardsPage()
     QVERIFY(prompts->take().isEmpty());
     QCOMPARE(p.paramTexts1(), taggedTexts(firstFile));
     QCOMPARE(shownNames(1), p.paramTexts1());
-    QCOMPARE(p.valuesModel1()->mylist, p.paramValues1());
-    QCOMPARE(p.flagsModel1()->mylist, p.paramFlags1());
-    QCOMPARE(page->view(1)->rootContext()->contextProperty("key").value<QObject *>(),
-             static_cast<QObject *>(p.valuesModel1()));
-    QCOMPARE(page->view(1)->rootContext()->contextProperty("TF").value<QObject *>(),
-             static_cast<QObject *>(p.flagsModel1()));
-    QCOMPARE(page->count(1, "myQmlA"), 2);
+    QCOMPARE(page->shown(1, "value"), p.paramValues1());
+    QCOMPARE(page->shown(1, "switchable"), p.paramFlags1());
+    QCOMPARE(page->count(1, NameRows), 2);
     QCOMPARE(page->pageHeight(1), firstHeight);
     if (secondFile.isEmpty()) {
         QVERIFY(ui->quickWidget_2->isHidden());
@@ -187,13 +187,13 @@ void ParametersPageTest::opensTheBoardsPage()
     } else {
         QVERIFY(!ui->quickWidget_2->isHidden());
         QCOMPARE(p.paramTexts2(), taggedTexts(secondFile));
+        // The tab not shown takes its lists when it is shown.
+        QCOMPARE(page->count(2, NameRows), 0);
+        ui->tabWidget->setCurrentIndex(1);
         QCOMPARE(shownNames(2), p.paramTexts2());
-        QCOMPARE(p.valuesModel2()->mylist, p.paramValues2());
-        QCOMPARE(page->view(2)->rootContext()->contextProperty("key").value<QObject *>(),
-                 static_cast<QObject *>(p.valuesModel2()));
-        QCOMPARE(page->view(2)->rootContext()->contextProperty("TF").value<QObject *>(),
-                 static_cast<QObject *>(p.flagsModel2()));
-        QCOMPARE(page->count(2, "myQmlA"), 2);
+        QCOMPARE(page->shown(2, "value"), p.paramValues2());
+        QCOMPARE(page->count(2, NameRows), 2);
+        ui->tabWidget->setCurrentIndex(0);
         QCOMPARE(page->pageHeight(2), secondHeight);
     }
     QCOMPARE(ui->tabWidget->tabText(0), firstTitle);
@@ -262,7 +262,7 @@ void ParametersPageTest::noBoardChosen()
     // The page frame shows without data.
     QCOMPARE(p.ui()->tabWidget->geometry(),
              QRect(160, 100, p.centralWidth() - 160, p.centralHeight() - 100));
-    QCOMPARE(page->count(1, "myQmlA"), 0);
+    QCOMPARE(page->count(1, NameRows), 0);
 }
 
 void ParametersPageTest::readerLeavesListsEmptyUnlessRead_data()
@@ -362,7 +362,7 @@ void ParametersPageTest::missingTemplateWarnsOncePerFile()
     QCOMPARE(p.paramTexts1().isEmpty(), firstEmpty);
     QCOMPARE(p.paramValues1().isEmpty(), firstEmpty);
     QCOMPARE(p.paramFlags1().isEmpty(), firstEmpty);
-    QCOMPARE(page->count(1, "myQmlA"), firstEmpty ? 0 : 2);
+    QCOMPARE(page->count(1, NameRows), firstEmpty ? 0 : 2);
     QCOMPARE(p.paramTexts2().isEmpty(), secondEmpty);
     QCOMPARE(p.paramFlags2().isEmpty(), secondEmpty);
     QCOMPARE(p.ui()->tabWidget->geometry().width(), p.centralWidth() - 160);
@@ -399,13 +399,14 @@ void ParametersPageTest::editsSurviveReopening()
     QCOMPARE(editedValues, QStringList{"77"});
     QCOMPARE(shownNames(view), texts);
     page->showTab(view);
-    QTRY_COMPARE(page->row(view, "myQmlB", 0)->property("placeholderText").toString(),
+    QTRY_COMPARE(page->row(view, FieldRows, 0)->property("placeholderText").toString(),
                  QString("77"));
     if (board != 1) {
         // The other view was not edited, so it shows the changed template.
         const int other = 3 - view;
         const QStringList &otherTexts = other == 1 ? p.paramTexts1() : p.paramTexts2();
         QVERIFY(otherTexts.value(1).endsWith(" changed"));
+        page->showTab(other);
         QCOMPARE(shownNames(other), otherTexts);
     }
 
@@ -480,7 +481,7 @@ void ParametersPageTest::oneTemplateBoardHasNoSecondTab()
 
     QVERIFY(page->chooseBoard(1));
     QVERIFY(p.paramTexts2().isEmpty() && p.paramValues2().isEmpty() && p.paramFlags2().isEmpty());
-    QVERIFY(p.valuesModel2()->mylist.isEmpty() && p.flagsModel2()->mylist.isEmpty());
+    QVERIFY(p.paramValues2().isEmpty() && p.paramFlags2().isEmpty());
     page->openPage();
 
     QCOMPARE(p.paramTexts1(), taggedTexts("chinese/VorLaR/setting/vorla_R.gcode"));

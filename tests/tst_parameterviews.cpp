@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "boardcatalogue.h"
-#include "dataobject.h"
+#include "parameterlistmodel.h"
 #include "parameterpagedriver.h"
 #include "peakmemory.h"
 #include "testsupport.h"
@@ -65,10 +65,11 @@ private slots:
     void init();
     void cleanup();
 
-    void listModelHandsOutIndexedCopies();
+    void listModelTellsChangedRows();
     void emptyAndQuietBeforeTheFirstOpening();
     void pageLayout_data();
     void pageLayout();
+    void rowsOnlyInSight();
     void instructionText();
     void fieldsStayBesideTheirHeads();
     void columnsShowTheLists_data();
@@ -174,10 +175,10 @@ QQuickItem *ParameterViewsTest::instructions(int view)
     return page->view(view)->rootObject()->childItems().value(0);
 }
 
-// Where the names column starts; fields and boxes start 58 pixels lower.
+// Where the first comment row starts; fields and boxes start 58 pixels lower.
 qreal ParameterViewsTest::columnsTop(int view)
 {
-    return page->view(view)->rootObject()->findChild<QQuickItem *>("myQmlA")->y();
+    return page->view(view)->rootObject()->property("columnsTop").toReal();
 }
 
 // Runs action and waits until the view has drawn its next frame.
@@ -193,9 +194,9 @@ ViewState ParameterViewsTest::state(int view)
     MainWindowProbe &p = page->probe;
     if (view == 1)
         return {p.paramTexts1(),          p.paramValues1(),        p.paramFlags1(),
-                p.valuesModel1()->mylist, p.flagsModel1()->mylist, p.edited1()};
+                page->shown(1, "value"), page->shown(1, "switchable"), p.edited1()};
     return {p.paramTexts2(),          p.paramValues2(),        p.paramFlags2(),
-            p.valuesModel2()->mylist, p.flagsModel2()->mylist, p.edited2()};
+            page->shown(2, "value"), page->shown(2, "switchable"), p.edited2()};
 }
 
 QByteArray ParameterViewsTest::exported(int view)
@@ -206,26 +207,65 @@ QByteArray ParameterViewsTest::exported(int view)
     return readFileBytes(path, "<not written>");
 }
 
-void ParameterViewsTest::listModelHandsOutIndexedCopies()
+// The rows whose lists changed are told, with the roles that changed;
+// lists equal to those shown, even read afresh, tell nothing.
+void ParameterViewsTest::listModelTellsChangedRows()
 {
-    DataObject model;
-    QVERIFY(isMetaTypeName("arrayData"));
-    QVERIFY(model.getmylist().isEmpty());
+    EditState state;
+    ParameterListModel model(state, nullptr);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    state.texts = QStringList{";a\n", "M1 S", ";b\n", ";M2 S", ";c\n", "M3 S"};
+    state.values = QStringList{"1", "2"};
+    state.flags = QStringList{"false", "true", "false"};
+    state.templateValues = state.values;
+    state.templateHeads = QStringList{"M1 S", ";M2 S", "M3 S"};
+    model.refresh(false);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 3);
+    const auto role = [&](int row, ParameterListModel::Role r) { return model.data(model.index(row), r); };
+    QCOMPARE(role(1, ParameterListModel::HeadRole).toString(), QString(";M2 S"));
+    QVERIFY(!role(2, ParameterListModel::ValueRole).isValid());
+    QVERIFY(role(1, ParameterListModel::SwitchableRole).toBool());
+    QVERIFY(!role(1, ParameterListModel::SwitchedOnRole).toBool());
 
-    model.setmylist({"5", "", "1.5"});
-    const QVariantList first = model.getmylist();
-    QCOMPARE(first.size(), 3);
-    for (int i = 0; i < first.size(); ++i) {
-        QVERIFY(first.at(i).canConvert<arrayData>());
-        const arrayData entry = first.at(i).value<arrayData>();
-        QCOMPARE(entry.index, i);
-        QCOMPARE(entry.data, model.mylist.at(i));
-    }
+    state.texts = QStringList(state.texts.mid(0)); // read afresh, equal
+    state.values = QStringList{"1", "2"};
+    model.refresh(false);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(changes.size(), 0);
 
-    // A later change reaches the next list, never one handed out earlier.
-    model.mylist[0] = "7";
-    QCOMPARE(first.at(0).value<arrayData>().data, QString("5"));
-    QCOMPARE(model.getmylist().at(0).value<arrayData>().data, QString("7"));
+    state.values[1] = "5";
+    model.refresh(false);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex().row(), 1);
+    QCOMPARE(changes.at(0).at(1).toModelIndex().row(), 1);
+    const auto roles = changes.at(0).at(2).value<QVector<int>>();
+    QVERIFY(roles.contains(ParameterListModel::ValueRole));
+    QVERIFY(!roles.contains(ParameterListModel::FieldTextRole));
+    QVERIFY(!roles.contains(ParameterListModel::HeadRole));
+    QVERIFY(role(1, ParameterListModel::ValueChangedRole).toBool());
+    QCOMPARE(role(1, ParameterListModel::TemplateValueRole).toString(), QString("2"));
+
+    QVERIFY(state.switchRecord(1, true));
+    model.refresh(false);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(1).at(0).toModelIndex().row(), 1);
+    QVERIFY(changes.at(1).at(2).value<QVector<int>>().contains(ParameterListModel::SwitchedOnRole));
+    QVERIFY(role(1, ParameterListModel::SwitchChangedRole).toBool());
+
+    // The language tells every row's problem again, and only that.
+    model.refresh(true);
+    QCOMPARE(changes.size(), 3);
+    QCOMPARE(changes.at(2).at(0).toModelIndex().row(), 0);
+    QCOMPARE(changes.at(2).at(1).toModelIndex().row(), 2);
+    QCOMPARE(changes.at(2).at(2).value<QVector<int>>(),
+             QVector<int>{ParameterListModel::ProblemRole});
+
+    state.texts << ";d\n" << "M4 S";
+    model.refresh(true);
+    QCOMPARE(resets.size(), 2);
+    QCOMPARE(model.rowCount(), 4);
 }
 
 QStringList pageWarnings;
@@ -260,51 +300,65 @@ void ParameterViewsTest::emptyAndQuietBeforeTheFirstOpening()
     QCOMPARE(pageWarnings, QStringList());
     for (int view : {1, 2}) {
         QCOMPARE(freshPage.view(view)->status(), QQuickWidget::Ready);
-        for (const char *column : {"myQmlA", "myQmlB", "myQmlC"})
-            QCOMPARE(freshPage.count(view, column), 0);
+        for (PagePart part : {NameRows, FieldRows, BoxRows})
+            QCOMPARE(freshPage.count(view, part), 0);
     }
 }
 
 void ParameterViewsTest::pageLayout_data()
 {
-    QTest::addColumn<QString>("column");
-    // x, width and the offset from the names column's top; height unchecked
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("row");
+    // x and the offset from the record's top, and the size
     QTest::addColumn<QRectF>("place");
-    QTest::addColumn<int>("spacing");
 
-    QTest::newRow("names") << "myQmlA" << QRectF(60, 0, 50, 0) << 35;
-    QTest::newRow("values") << "myQmlB" << QRectF(198, 58, 1, 0) << 95;
-    QTest::newRow("check boxes") << "myQmlC" << QRectF(10, 58, 30, 0) << 95;
+    QTest::newRow("comment") << int(NameRows) << 0 << QRectF(60, 0, 100, 25);
+    QTest::newRow("head") << int(NameRows) << 1 << QRectF(60, 60, 100, 25);
+    QTest::newRow("value") << int(FieldRows) << 0 << QRectF(198, 58, 300, 25);
+    QTest::newRow("check box") << int(BoxRows) << 0 << QRectF(10, 58, 25, 25);
 }
 
+// One record takes 120 pixels: a names row is 25 high with 35 below it, a
+// field and a box sit beside the head, and the next record's rows lie 120
+// lower.
 void ParameterViewsTest::pageLayout()
 {
-    QFETCH(QString, column);
+    QFETCH(int, part);
+    QFETCH(int, row);
     QFETCH(QRectF, place);
-    QFETCH(int, spacing);
     QVERIFY(openBoardPage());
 
     for (int view : {1, 2}) {
-        auto *item = page->view(view)->rootObject()->findChild<QQuickItem *>(column);
-        QVERIFY(item);
+        page->showTab(view);
         const qreal top = columnsTop(view);
-        QCOMPARE(QRectF(item->x(), item->y() - top, item->width(), 0), place);
-        QQuickItem *list = page->list(view, qPrintable(column));
-        QCOMPARE(list->width(), 1.0);
-        QCOMPARE(list->height(), 20000.0);
-        QCOMPARE(list->property("spacing").toInt(), spacing);
+        for (int record : {0, 1}) {
+            const int index = part == NameRows ? 2 * record + row : record;
+            QQuickItem *item = page->row(view, PagePart(part), index);
+            QVERIFY(item);
+            const QPointF at = item->mapToScene({0, 0});
+            QCOMPARE(QRectF(at.x(), at.y() - top - 120 * record, item->width(), item->height()),
+                     place);
+        }
     }
-    // One record takes 120 pixels in every column: a names row is 25 high, a
-    // box 25, so fields and boxes stay beside their heads.
-    const qreal top = columnsTop(1);
-    QQuickItem *name = page->row(1, "myQmlA", 1);
-    QQuickItem *box = page->row(1, "myQmlC", 0);
-    QCOMPARE(QSizeF(name->width(), name->height()), QSizeF(100, 25));
-    QCOMPARE(box->height(), 25.0);
-    QCOMPARE(page->row(1, "myQmlB", 0)->implicitWidth(), 300.0);
-    QCOMPARE(name->mapToScene({0, 0}).y(), top + 60);
-    QCOMPARE(box->mapToScene({0, 0}).y(), top + 58);
-    QCOMPARE(page->row(1, "myQmlC", 1)->mapToScene({0, 0}).y(), top + 178);
+}
+
+// The list makes the rows in sight and a few beyond, not all of a long
+// template's.
+void ParameterViewsTest::rowsOnlyInSight()
+{
+    writeLongTemplates();
+    QVERIFY(openBoardPage());
+    QQuickItem *list = page->list(1);
+    QCOMPARE(list->property("count").toInt(), 75);
+    int made = 0;
+    for (int k = 0; k < 75; ++k) {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
+                                  Q_ARG(int, k));
+        made += item != nullptr;
+    }
+    const int inSight = page->scrollArea(1)->viewport()->height() / 120 + 1;
+    QVERIFY2(made >= inSight && made <= inSight + 6, qPrintable(QString::number(made)));
 }
 
 void ParameterViewsTest::instructionText()
@@ -343,14 +397,16 @@ void ParameterViewsTest::fieldsStayBesideTheirHeads()
     QVERIFY(openBoardPage());
 
     for (int k = 0; k < records; ++k) {
-        QQuickItem *head = page->row(1, "myQmlA", 2 * k + 1);
-        QQuickItem *field = page->row(1, "myQmlB", k);
-        QQuickItem *box = page->row(1, "myQmlC", k);
+        QQuickItem *head = page->row(1, NameRows, 2 * k + 1);
+        QQuickItem *field = page->row(1, FieldRows, k);
+        QQuickItem *box = page->row(1, BoxRows, k);
         QVERIFY(head && field && box);
-        const qreal headTop = head->mapToScene({0, 0}).y();
+        // On the page, which scrolls to the rows out of sight.
+        QQuickItem *root = page->view(1)->rootObject();
+        const qreal headTop = head->mapToItem(root, {0, 0}).y();
         QCOMPARE(headTop, columnsTop(1) + 60 + 120 * k);
-        QCOMPARE(box->mapToScene({0, 0}).y(), headTop - 2);
-        QCOMPARE(field->mapToScene({0, 0}).y(), headTop - 2);
+        QCOMPARE(box->mapToItem(root, {0, 0}).y(), headTop - 2);
+        QCOMPARE(field->mapToItem(root, {0, 0}).y(), headTop - 2);
         QCOMPARE(field->height(), head->height());
     }
 }
@@ -370,22 +426,22 @@ void ParameterViewsTest::columnsShowTheLists()
     const ViewState lists = state(view);
     QCOMPARE(lists.texts.size(), 6);
 
-    QCOMPARE(page->count(view, "myQmlA"), lists.texts.size());
+    QCOMPARE(page->count(view, NameRows), lists.texts.size());
     for (int row = 0; row < lists.texts.size(); ++row) {
-        QQuickItem *text = page->row(view, "myQmlA", row)->childItems().value(0);
+        QQuickItem *text = page->row(view, NameRows, row)->childItems().value(0);
         QVERIFY(text);
         QCOMPARE(text->property("text").toString(), inOneRow(lists.texts.at(row)));
     }
     // Every record has its field, the last one too.
-    QCOMPARE(page->count(view, "myQmlB"), 3);
+    QCOMPARE(page->count(view, FieldRows), 3);
     for (int record = 0; record < 3; ++record) {
-        QQuickItem *field = page->row(view, "myQmlB", record);
+        QQuickItem *field = page->row(view, FieldRows, record);
         QCOMPARE(field->property("placeholderText").toString(), lists.values.at(record));
         QVERIFY(field->property("text").toString().isEmpty());
     }
-    QCOMPARE(page->count(view, "myQmlC"), 3);
+    QCOMPARE(page->count(view, BoxRows), 3);
     for (int record = 0; record < 3; ++record) {
-        QQuickItem *box = page->row(view, "myQmlC", record);
+        QQuickItem *box = page->row(view, BoxRows, record);
         QCOMPARE(box->isVisible(), lists.flags.at(record) == "true");
     }
 }
@@ -410,10 +466,11 @@ void ParameterViewsTest::typingStoresTheValue()
     QFETCH(QByteArray, exportedLine);
     QVERIFY(openBoardPage());
     const int other = 3 - view;
+    // The tab not shown takes its lists when it is shown.
+    page->showTab(view);
     const ViewState before = state(view);
     const ViewState otherBefore = state(other);
 
-    page->showTab(view);
     QVERIFY(page->type(view, record, typed));
 
     ViewState expected = before;
@@ -447,8 +504,8 @@ void ParameterViewsTest::emptyEditKeepsTheValue()
     QVERIFY(openBoardPage());
     page->showTab(view);
     const ViewState before = state(view);
-    QQuickItem *field = page->row(view, "myQmlB", 0);
-    QQuickItem *next = page->row(view, "myQmlB", 1);
+    QQuickItem *field = page->row(view, FieldRows, 0);
+    QQuickItem *next = page->row(view, FieldRows, 1);
 
     page->click(view, field);
     QTRY_VERIFY(field->hasActiveFocus());
@@ -531,8 +588,8 @@ void ParameterViewsTest::boxStartsInTheStateOfItsHead()
     QTRY_COMPARE(state(view).texts.at(2 * record + 1), commented.mid(1));
     page->openPage();
     page->showTab(view);
-    QTRY_VERIFY(page->row(view, "myQmlC", record) && page->checked(view, record));
-    QCOMPARE(page->row(view, "myQmlA", 2 * record + 1)->childItems().value(0)->property("text").toString(),
+    QTRY_VERIFY(page->row(view, BoxRows, record) && page->checked(view, record));
+    QCOMPARE(page->row(view, NameRows, 2 * record + 1)->childItems().value(0)->property("text").toString(),
              commented.mid(1));
 
     QVERIFY(page->tick(view, record));
@@ -543,33 +600,33 @@ void ParameterViewsTest::boxStartsInTheStateOfItsHead()
 void ParameterViewsTest::editsOutsideTheListChangeNothing_data()
 {
     QTest::addColumn<int>("view");
-    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("part");
     QTest::addColumn<int>("index");
 
     for (int view : {1, 2}) {
         const QByteArray name = view == 1 ? "first view" : "second view";
-        QTest::newRow(name + ", value before the list") << view << "myQmlB" << -1;
-        QTest::newRow(name + ", value past the list") << view << "myQmlB" << 3;
-        QTest::newRow(name + ", value far past the list") << view << "myQmlB" << (1 << 30);
-        QTest::newRow(name + ", box before the list") << view << "myQmlC" << -1;
-        QTest::newRow(name + ", box past the list") << view << "myQmlC" << 3;
-        QTest::newRow(name + ", box far past the list") << view << "myQmlC" << (1 << 29);
+        QTest::newRow(name + ", value before the list") << view << int(FieldRows) << -1;
+        QTest::newRow(name + ", value past the list") << view << int(FieldRows) << 3;
+        QTest::newRow(name + ", value far past the list") << view << int(FieldRows) << (1 << 30);
+        QTest::newRow(name + ", box before the list") << view << int(BoxRows) << -1;
+        QTest::newRow(name + ", box past the list") << view << int(BoxRows) << 3;
+        QTest::newRow(name + ", box far past the list") << view << int(BoxRows) << (1 << 29);
     }
 }
 
-// The page's signals are emitted on its own columns, as the delegates do.
+// The page's signals are emitted on the view's records, as the rows do.
 void ParameterViewsTest::editsOutsideTheListChangeNothing()
 {
     QFETCH(int, view);
-    QFETCH(QString, column);
+    QFETCH(int, part);
     QFETCH(int, index);
     QVERIFY(openBoardPage());
     const ViewState before = state(view);
     const ViewState otherBefore = state(3 - view);
-    QObject *source = page->view(view)->rootObject()->findChild<QObject *>(column);
+    QObject *source = page->probe.records(view - 1);
     QVERIFY(source);
 
-    if (column == "myQmlB") {
+    if (part == FieldRows) {
         QVERIFY(QMetaObject::invokeMethod(source, "dataFormQml", Q_ARG(int, index),
                                           Q_ARG(QString, "8")));
     } else {
@@ -599,7 +656,7 @@ void ParameterViewsTest::boxSetsInsteadOfToggling()
     QFETCH(int, j);
     QVERIFY(openBoardPage());
     const ViewState before = state(view);
-    QObject *boxes = page->view(view)->rootObject()->findChild<QObject *>("myQmlC");
+    QObject *boxes = page->probe.records(view - 1);
 
     QVERIFY(QMetaObject::invokeMethod(boxes, "dataFormQ", Q_ARG(int, record), Q_ARG(int, j)));
     QVERIFY(state(view) == before);
@@ -633,15 +690,15 @@ void ParameterViewsTest::instructionsStayAboveTheRows()
                                 .arg(info->x() + info->property("contentWidth").toReal())
                                 .arg(viewWidth)));
         const qreal infoBottom = info->y() + info->property("contentHeight").toReal();
-        QQuickItem *block = page->row(view, "myQmlA", 0);
+        QQuickItem *block = page->row(view, NameRows, 0);
         QVERIFY(block);
         QVERIFY2(infoBottom < page->sceneRect(block).top(),
                  qPrintable(QString("the instructions end at %1, the first row starts at %2")
                                 .arg(infoBottom)
                                 .arg(page->sceneRect(block).top())));
-        const qreal headTop = page->sceneRect(page->row(view, "myQmlA", 1)).top();
-        QCOMPARE(page->sceneRect(page->row(view, "myQmlB", 0)).top(), headTop - 2);
-        QCOMPARE(page->sceneRect(page->row(view, "myQmlC", 0)).top(), headTop - 2);
+        const qreal headTop = page->sceneRect(page->row(view, NameRows, 1)).top();
+        QCOMPARE(page->sceneRect(page->row(view, FieldRows, 0)).top(), headTop - 2);
+        QCOMPARE(page->sceneRect(page->row(view, BoxRows, 0)).top(), headTop - 2);
     }
 }
 
@@ -673,11 +730,11 @@ void ParameterViewsTest::longLineFitsItsRow()
     QQuickWindow *scene = page->view(1)->quickWindow();
     const qreal viewWidth = page->view(1)->width();
 
-    QQuickItem *text = page->row(1, "myQmlA", 2)->childItems().value(0);
+    QQuickItem *text = page->row(1, NameRows, 2)->childItems().value(0);
     QVERIFY(text);
     const QRectF row = page->sceneRect(text);
     QVERIFY(row.right() <= viewWidth);
-    const qreal nextTop = page->sceneRect(page->row(1, "myQmlA", 3)).top();
+    const qreal nextTop = page->sceneRect(page->row(1, NameRows, 3)).top();
     QVERIFY(row.top() + text->property("contentHeight").toReal() <= nextTop);
     if (!cutOff)
         QCOMPARE(text->property("text").toString(), comment);
@@ -694,9 +751,9 @@ void ParameterViewsTest::longLineFitsItsRow()
     QVERIFY(darkPixels(int(row.right()) - 100, int(row.right()), int(row.top())) > 0);
     QCOMPARE(darkPixels(int(row.right()) + 1, int(viewWidth), int(row.top())), 0);
     for (int k = 0; k < 3; ++k) {
-        const qreal headTop = page->sceneRect(page->row(1, "myQmlA", 2 * k + 1)).top();
+        const qreal headTop = page->sceneRect(page->row(1, NameRows, 2 * k + 1)).top();
         QCOMPARE(headTop, columnsTop(1) + 60 + 120 * k);
-        QCOMPARE(page->sceneRect(page->row(1, "myQmlB", k)).top(), headTop - 2);
+        QCOMPARE(page->sceneRect(page->row(1, FieldRows, k)).top(), headTop - 2);
     }
 
     QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
@@ -709,7 +766,7 @@ void ParameterViewsTest::longLineFitsItsRow()
         QVERIFY(page->sceneRect(tip).top() >= row.top() + 20);
     }
     // The short rows have no tip.
-    QQuickItem *firstName = page->row(1, "myQmlA", 0)->childItems().value(0);
+    QQuickItem *firstName = page->row(1, NameRows, 0)->childItems().value(0);
     QTest::mouseMove(scene, page->sceneRect(firstName).center().toPoint());
     QTRY_VERIFY(!tip->isVisible());
 }
@@ -740,7 +797,7 @@ void ParameterViewsTest::longCommentLineCostsNoMoreThanAPlainPage()
         if (!page->chooseBoard(2) || !drawn(1, [this] { page->openPage(); })
             || !drawn(2, [this] { page->showTab(2); }) || !drawn(1, [this] { page->showTab(1); }))
             return false;
-        QQuickItem *text = page->row(1, "myQmlA", 0)->childItems().value(0);
+        QQuickItem *text = page->row(1, NameRows, 0)->childItems().value(0);
         QTest::mouseMove(page->view(1)->quickWindow(), page->sceneRect(text).center().toPoint());
         QQuickItem *tip = page->view(1)->rootObject()->findChild<QQuickItem *>("tip");
         return tip && QTest::qWaitFor([tip] { return tip->isVisible(); })
@@ -803,13 +860,13 @@ void ParameterViewsTest::minimumHeightsHoldEveryTemplate()
         if (view == 2 && !info->hasSecondTemplate())
             continue;
         page->showTab(view);
-        const int records = page->count(view, "myQmlC");
+        const int records = page->count(view, BoxRows);
         QVERIFY(records > 0);
         const int height = page->pageHeight(view);
         QCOMPARE(height, view == 1 ? info->firstViewHeight : info->secondViewHeight);
         const qreal bottom =
-                qMax(page->sceneRect(page->row(view, "myQmlA", 2 * records - 1)).bottom(),
-                     page->sceneRect(page->row(view, "myQmlC", records - 1)).bottom());
+                qMax(page->sceneRect(page->row(view, NameRows, 2 * records - 1)).bottom(),
+                     page->sceneRect(page->row(view, BoxRows, records - 1)).bottom());
         QVERIFY2(bottom <= height, qPrintable(QString("view %1: the last record ends at %2 of %3 pixels")
                                                   .arg(view)
                                                   .arg(bottom)
@@ -841,16 +898,16 @@ void ParameterViewsTest::pastedLineBreaks()
     QFETCH(QString, pasted);
     QFETCH(QString, stored);
     QVERIFY(openBoardPage());
+    page->showTab(view);
     const ViewState before = state(view);
     const QByteArray untouched = exported(view);
     const QByteArray oldLine = "\r\n" + before.texts.at(2 * record + 1).toUtf8()
                                + before.values.at(record).toUtf8() + "\r\n";
     QVERIFY(untouched.contains(oldLine));
 
-    page->showTab(view);
     QVERIFY(page->paste(view, record, pasted));
     QTest::keyClick(page->view(view)->quickWindow(), Qt::Key_Return);
-    QQuickItem *field = page->row(view, "myQmlB", record);
+    QQuickItem *field = page->row(view, FieldRows, record);
     const QImage frame = page->view(view)->grabFramebuffer();
     const QColor border = frame.pixelColor(field->mapToScene({1, field->height() / 2}).toPoint());
 
@@ -888,7 +945,7 @@ void ParameterViewsTest::lineBreakNeverStored()
     QFETCH(QString, data);
     QVERIFY(openBoardPage());
     const ViewState before = state(view);
-    QObject *fields = page->view(view)->rootObject()->findChild<QObject *>("myQmlB");
+    QObject *fields = page->probe.records(view - 1);
 
     QVERIFY(QMetaObject::invokeMethod(fields, "dataFormQml", Q_ARG(int, 0), Q_ARG(QString, data)));
     QVERIFY(state(view) == before);
@@ -914,8 +971,8 @@ void ParameterViewsTest::fieldShowsTheExportedValue()
     QVERIFY(openBoardPage());
     page->showTab(view);
     const QString head = state(view).texts.at(2 * record + 1);
-    QQuickItem *field = page->row(view, "myQmlB", record);
-    QQuickItem *next = page->row(view, "myQmlB", record == 0 ? 1 : 0);
+    QQuickItem *field = page->row(view, FieldRows, record);
+    QQuickItem *next = page->row(view, FieldRows, record == 0 ? 1 : 0);
     QVERIFY(page->type(view, record, "7"));
 
     page->click(view, field);
@@ -940,7 +997,7 @@ void ParameterViewsTest::wheelNotchMovesThreeRecords()
     QVERIFY(openBoardPage());
     QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
-    QQuickItem *head = page->row(1, "myQmlA", 1);
+    QQuickItem *head = page->row(1, NameRows, 1);
     const auto onScreen = [&] {
         return page->view(1)->mapTo(&page->window, QPoint(0, int(page->sceneRect(head).top()))).y();
     };
@@ -951,8 +1008,8 @@ void ParameterViewsTest::wheelNotchMovesThreeRecords()
     page->wheel(1, 1);
 
     QTRY_VERIFY(bar->value() > 0);
-    const qreal pitch = page->sceneRect(page->row(1, "myQmlA", 3)).top()
-                        - page->sceneRect(page->row(1, "myQmlA", 1)).top();
+    const qreal pitch = page->sceneRect(page->row(1, NameRows, 3)).top()
+                        - page->sceneRect(page->row(1, NameRows, 1)).top();
     QCOMPARE(bar->value(), qRound(3 * pitch));
     QCOMPARE(onScreen(), before - bar->value());
 }
@@ -974,7 +1031,7 @@ void ParameterViewsTest::focusComingBackScrollsNothing()
     QVERIFY(openBoardPage());
     QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 40 * 120);
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     // Through the view, which takes the window's focus with the click.
     QTest::mouseClick(page->view(1), Qt::LeftButton, {},
                       field->mapToScene(QPointF(20, field->height() / 2)).toPoint());
@@ -1018,7 +1075,7 @@ void ParameterViewsTest::boxPressReleasedElsewhere()
     QFETCH(bool, toggles);
     QVERIFY(openBoardPage());
     const ViewState before = state(1);
-    QQuickItem *box = page->row(1, "myQmlC", 1);
+    QQuickItem *box = page->row(1, BoxRows, 1);
     QVERIFY(box && box->isVisible() && !page->checked(1, 1));
     QQuickWindow *scene = page->view(1)->quickWindow();
     const QPoint centre = page->sceneRect(box).center().toPoint();
@@ -1051,7 +1108,7 @@ void ParameterViewsTest::keysScrollThePage()
     QVERIFY(openBoardPage());
     QScrollBar *bar = page->scrollArea(1)->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 3 * bar->pageStep());
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QTest::mouseClick(page->view(1), Qt::LeftButton, {},
                       field->mapToScene(QPointF(20, field->height() / 2)).toPoint());
     QTRY_VERIFY(field->hasActiveFocus());
@@ -1097,8 +1154,8 @@ void ParameterViewsTest::scrolledRowsAreWhereTheyShow()
     };
     const QRect viewport = area->viewport()->rect();
     QQuickItem *field = nullptr;
-    for (int k = 0; !field && k < page->count(view, "myQmlB"); ++k) {
-        QQuickItem *candidate = page->row(view, "myQmlB", k);
+    for (int k = 0; !field && k < page->count(view, FieldRows); ++k) {
+        QQuickItem *candidate = page->row(view, FieldRows, k);
         if (viewport.contains(shownAt(candidate, {0, 0}))
             && viewport.contains(shownAt(candidate, {candidate->width(), candidate->height()})))
             field = candidate;
@@ -1177,7 +1234,7 @@ void ParameterViewsTest::searchShowsTheMatchInSight()
 
     QQuickItem *mark = page->view(view)->rootObject()->findChild<QQuickItem *>("searchMark");
     QVERIFY(mark && mark->isVisible());
-    QQuickItem *comment = page->row(view, "myQmlA", 120);
+    QQuickItem *comment = page->row(view, NameRows, 120);
     QVERIFY(comment);
     const auto inViewport = [&](QQuickItem *item, QPointF point) {
         return page->view(view)->mapTo(area->viewport(), item->mapToScene(point).toPoint());

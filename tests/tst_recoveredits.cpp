@@ -12,7 +12,6 @@
 
 #include <memory>
 
-#include "dataobject.h"
 #include "editrecovery.h"
 #include "parameterpagedriver.h"
 #include "recoveryfile.h"
@@ -248,14 +247,14 @@ void RecoverEditsTest::offeredAgainAndTaken()
     QCOMPARE(p.englishMode(), english);
     QVERIFY(p.unexported1() && p.unexported2());
     page->showTab(1);
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QVERIFY(field);
     QTRY_COMPARE(field->property("text").toString(), typed);
     QVERIFY(field->property("changed").toBool());
-    QVERIFY(!page->row(1, "myQmlB", 1)->property("changed").toBool());
+    QVERIFY(!page->row(1, FieldRows, 1)->property("changed").toBool());
     page->showTab(2);
     QTRY_VERIFY(page->checked(2, 0));
-    QVERIFY(page->row(2, "myQmlC", 0)->property("changed").toBool());
+    QVERIFY(page->row(2, BoxRows, 0)->property("changed").toBool());
 
     prompts->messageAnswer = QMessageBox::Cancel;
     QVERIFY(!window->close());
@@ -345,7 +344,7 @@ void RecoverEditsTest::realOfferAnsweredByKeys()
     window->offerRecoveredEdits();
 
     QCOMPARE(page->probe.unexported1(), restored);
-    QCOMPARE(page->probe.valuesModel1()->mylist.value(0), restored ? QString("7") : QString());
+    QCOMPARE(page->probe.paramValues1().value(0), restored ? QString("7") : QString());
     QCOMPARE(QFile::exists(RecoveryFile::path()), restored);
 }
 
@@ -373,7 +372,7 @@ void RecoverEditsTest::languageSwitchCarriesTheFile()
     QVERIFY(page->showWindow());
     window->offerRecoveredEdits();
     QVERIFY(page->probe.englishMode());
-    QCOMPARE(page->probe.valuesModel1()->mylist.value(0), QString("7"));
+    QCOMPARE(page->probe.paramValues1().value(0), QString("7"));
     QCOMPARE(page->probe.parameterView(0).templateValues.value(0), QString("6"));
 }
 
@@ -395,7 +394,7 @@ void RecoverEditsTest::templateChangedSinceIsNamed()
     window->offerRecoveredEdits();
 
     MainWindowProbe &p = page->probe;
-    QCOMPARE(p.valuesModel1()->mylist.value(0), QString("7"));
+    QCOMPARE(p.paramValues1().value(0), QString("7"));
     QCOMPARE(p.paramTexts2().value(1), QString(";M401 T"));
     QVERIFY(!p.unexported2());
     QCOMPARE(p.ui()->statusBar->currentMessage(),
@@ -443,7 +442,7 @@ void RecoverEditsTest::unusableFileSaysSo()
     QCOMPARE(prompts->take().size(), offered ? 1 : 0);
     QCOMPARE(page->probe.ui()->statusBar->currentMessage(),
              QString("上次未导出的部分修改无法读取，已略去。"));
-    QCOMPARE(page->probe.valuesModel1()->mylist.value(0), offered ? QString("7") : QString());
+    QCOMPARE(page->probe.paramValues1().value(0), offered ? QString("7") : QString());
     if (!offered)
         QCOMPARE(readFileBytes(RecoveryFile::path()), bytes);
 }
@@ -454,7 +453,7 @@ void RecoverEditsTest::sessionEndKeepsTheFileWithoutQuestion()
 {
     QVERIFY(startWindow());
     page->showTab(1);
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QVERIFY(field);
     page->click(1, field);
     QTRY_VERIFY(field->hasActiveFocus());
@@ -476,7 +475,7 @@ void RecoverEditsTest::unfinishedTypingIsKeptAndOffered()
 {
     QVERIFY(startWindow());
     page->showTab(1);
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QVERIFY(field);
     page->click(1, field);
     QTRY_VERIFY(field->hasActiveFocus());
@@ -496,7 +495,7 @@ void RecoverEditsTest::unfinishedTypingIsKeptAndOffered()
     QCOMPARE(prompts->take().size(), 1);
     QVERIFY(page->probe.unexported1());
     page->showTab(1);
-    field = page->row(1, "myQmlB", 0);
+    field = page->row(1, FieldRows, 0);
     QVERIFY(field);
     QTRY_COMPARE(field->property("text").toString(), QString("429"));
     QVERIFY(field->property("changed").toBool());
@@ -520,7 +519,7 @@ void RecoverEditsTest::failedWriteIsReportedOnce()
 
     QVERIFY(bar->currentMessage().isEmpty());
     QVERIFY(prompts->take().isEmpty());
-    QCOMPARE(page->probe.valuesModel1()->mylist.value(0), QString("7"));
+    QCOMPARE(page->probe.paramValues1().value(0), QString("7"));
     QVERIFY(page->probe.unexported2());
     QVERIFY(QFile::remove(folder));
 }

@@ -87,7 +87,7 @@ bool measure(PageLayout *layout)
                    && page.view(1)->width() == area->widget()->layout()->contentsRect().width();
         }))
         return false;
-    QQuickItem *field = page.row(1, "myQmlB", 0);
+    QQuickItem *field = page.row(1, FieldRows, 0);
     if (!field)
         return false;
     const QPointF centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));

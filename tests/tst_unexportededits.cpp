@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "dataobject.h"
 #include "parameterpagedriver.h"
 #include "testsupport.h"
 
@@ -169,8 +168,8 @@ Held UnexportedEditsTest::held()
 {
     MainWindowProbe &p = page->probe;
     return {p.paramTexts1(),          p.paramValues1(),
-            p.valuesModel1()->mylist, p.paramTexts2(),
-            p.paramValues2(),         p.valuesModel2()->mylist,
+            p.paramValues1(), p.paramTexts2(),
+            p.paramValues2(),         p.paramValues2(),
             p.selectedBoard(),        p.englishMode(),
             p.ui()->pushButton_2->text(), window->windowTitle(),
             p.dataDir()};
@@ -220,7 +219,7 @@ void UnexportedEditsTest::cancelKeepsEverything()
     const int view = editKind == "typed" ? 1 : 2;
     page->showTab(view);
     if (editKind == "typed")
-        QTRY_COMPARE(page->row(1, "myQmlB", 0)->property("placeholderText").toString(),
+        QTRY_COMPARE(page->row(1, FieldRows, 0)->property("placeholderText").toString(),
                      QString("7"));
     else
         QTRY_VERIFY(page->checked(2, 0));
@@ -261,7 +260,7 @@ void UnexportedEditsTest::discardGoesAhead()
         QCOMPARE(p.paramTexts1(), QStringList({";R\r\n", "M1 S"}));
     } else {
         QCOMPARE(p.paramValues1().value(0), firstValue);
-        QCOMPARE(p.valuesModel1()->mylist.value(0), firstValue);
+        QCOMPARE(p.paramValues1().value(0), firstValue);
         QCOMPARE(p.paramTexts2().value(1), QString(";M400 T"));
     }
     // Nothing is left to lose.
@@ -294,7 +293,7 @@ void UnexportedEditsTest::languageSwitchCarriesTheEdit()
     const int view = editKind == "typed" ? 1 : 2;
     page->showTab(view);
     if (editKind == "typed")
-        QTRY_COMPARE(page->row(1, "myQmlB", 0)->property("placeholderText").toString(),
+        QTRY_COMPARE(page->row(1, FieldRows, 0)->property("placeholderText").toString(),
                      QString("7"));
     else
         QTRY_VERIFY(page->checked(2, 0));
@@ -332,7 +331,7 @@ void UnexportedEditsTest::noQuestionWhenNothingIsLost()
     }
     if (before == "refinished") {
         page->showTab(1);
-        QQuickItem *field = page->row(1, "myQmlB", 0);
+        QQuickItem *field = page->row(1, FieldRows, 0);
         page->click(1, field);
         QTRY_VERIFY(field->hasActiveFocus());
         QTest::keyClick(page->view(1)->quickWindow(), Qt::Key_Return);
@@ -350,7 +349,7 @@ void UnexportedEditsTest::closingHandsOverTheFieldBeingTyped()
 {
     QVERIFY(start(false));
     page->showTab(1);
-    QQuickItem *field = page->row(1, "myQmlB", 0);
+    QQuickItem *field = page->row(1, FieldRows, 0);
     QVERIFY(field);
     page->click(1, field);
     QTRY_VERIFY(field->hasActiveFocus());
@@ -361,7 +360,7 @@ void UnexportedEditsTest::closingHandsOverTheFieldBeingTyped()
     QVERIFY(!window->close());
 
     QCOMPARE(prompts->take().size(), 1);
-    QCOMPARE(page->probe.valuesModel1()->mylist.value(0), QString("42"));
+    QCOMPARE(page->probe.paramValues1().value(0), QString("42"));
     QVERIFY(exportView(1));
     QVERIFY(readFileBytes(outDir->filePath("view1.gcode")).contains("\r\nM100 I42\r\n"));
 }

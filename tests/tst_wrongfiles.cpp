@@ -13,7 +13,6 @@
 
 #include <memory>
 
-#include "dataobject.h"
 #include "oddfiles.h"
 #include "parameterfile.h"
 #include "parameterpagedriver.h"
@@ -132,7 +131,7 @@ ViewContents WrongFilesTest::contents(int view)
 {
     const ParametersPage::ViewState &state = page->probe.parameterView(view - 1);
     return {state.texts,      state.values,     state.flags,
-            state.fieldTexts, state.valuesModel->mylist, state.flagsModel->mylist,
+            state.fieldTexts, state.values, state.flags,
             state.edited,     state.unexported};
 }
 

@@ -103,13 +103,22 @@ Case generated(int records)
 
 // Milliseconds from action until the view has rendered its next frame (a
 // view inside a widget renders into a texture and swaps nothing itself);
-// negative when it drew none within 60 s.
-double timeToFrame(QQuickWidget *view, const std::function<void()> &action)
+// negative when it drew none within 60 s. A view shown again over unchanged
+// lists may have nothing new to draw: then, when mayDrawNothing, the time is
+// that of the action and the events it posted.
+double timeToFrame(QQuickWidget *view, const std::function<void()> &action,
+                   bool mayDrawNothing = false)
 {
     QSignalSpy rendered(view->quickWindow(), &QQuickWindow::afterRendering);
     QElapsedTimer clock;
     clock.start();
     action();
+    if (mayDrawNothing && rendered.isEmpty()) {
+        QCoreApplication::processEvents();
+        const double handled = clock.nsecsElapsed() / 1e6;
+        if (rendered.isEmpty() && !rendered.wait(200))
+            return handled;
+    }
     if (rendered.isEmpty() && !rendered.wait(60000)) {
         std::fprintf(stderr, "%s drew no frame\n", qPrintable(view->objectName()));
         return -1;
@@ -244,7 +253,7 @@ bool runPage(std::unique_ptr<Floor> *floor, Times *times)
     }
     page.openFirmwareList();
     QCoreApplication::processEvents();
-    times->again = timeToFrame(page.view(1), [&] { page.openPage(); });
+    times->again = timeToFrame(page.view(1), [&] { page.openPage(); }, true);
     return times->first >= 0 && times->tab >= 0 && times->again >= 0;
 }
 

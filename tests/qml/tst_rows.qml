@@ -73,48 +73,6 @@ TestCase {
         compare(Rows.valueOf(data.typed), data.value)
     }
 
-    function test_startsChecked_data() {
-        return [
-            { tag: "switch over an active head", flag: "true", head: "M100 S1", checked: true },
-            { tag: "switch over a head switched off", flag: "true", head: ";M100 S1", checked: false },
-            { tag: "switch past the heads", flag: "true", head: undefined, checked: false },
-            { tag: "no switch: hidden and checked", flag: "false", head: ";M100 S1", checked: true },
-        ]
-    }
-
-    function test_startsChecked(data) {
-        compare(Rows.startsChecked(data.flag, data.head), data.checked)
-    }
-
-    readonly property var templateValues: ["0.0125", "1.5"]
-    readonly property var templateHeads: ["M100 S&0.0125", ";M200 S&1.5"]
-
-    function test_valueDiffers_data() {
-        return [
-            { tag: "as in the template", value: "1.5", record: 1, marked: false },
-            { tag: "typed over", value: "2", record: 1, marked: true },
-            { tag: "a record the template lacks", value: "2", record: 2, marked: false },
-        ]
-    }
-
-    function test_valueDiffers(data) {
-        compare(Rows.valueDiffers(data.value, templateValues, data.record), data.marked)
-    }
-
-    function test_switchDiffers_data() {
-        return [
-            { tag: "off as in the template", checked: false, record: 1, marked: false },
-            { tag: "on as in the template", checked: true, record: 0, marked: false },
-            { tag: "switched on", checked: true, record: 1, marked: true },
-            { tag: "switched off", checked: false, record: 0, marked: true },
-            { tag: "a record the template lacks", checked: true, record: 2, marked: false },
-        ]
-    }
-
-    function test_switchDiffers(data) {
-        compare(Rows.switchDiffers(data.checked, templateHeads, data.record), data.marked)
-    }
-
     function test_fieldLooks_data() {
         return [
             { tag: "plain", refused: false, problem: "", changed: false, border: "#239fd2", tip: "0.0125" },
@@ -143,34 +101,10 @@ TestCase {
         compare(Rows.tipBelow(data.rowTop, data.rowTop + 25, data.tipHeight, 0, 600), data.below)
     }
 
-    function test_listHeight_data() {
-        return [
-            { tag: "few rows: 20000 at least", rows: 3, built: 30000, height: 20000 },
-            { tag: "all rows where built that far", rows: 400, built: 60000, height: 48000 },
-            { tag: "no lower than built", rows: 400, built: 30000, height: 30000 },
-        ]
-    }
-
-    function test_listHeight(data) {
-        compare(Rows.listHeight(data.rows, 120, data.built), data.height)
-    }
-
-    // A focus chain of rows 25 high at the given tops, each with its
-    // comment 58 pixels above it, as the page links fields and boxes: round,
-    // and entered from the page at its first row going forward, at its last
-    // going back.
-    function focusChain(tops) {
-        var rows = tops.map(function(top, k) { return { row: k, top: top, height: 25 } })
-        rows.forEach(function(row, k) {
-            row.nextItemInFocusChain = function(forward) {
-                return rows[(k + (forward ? 1 : rows.length - 1)) % rows.length]
-            }
-        })
-        return {
-            nextItemInFocusChain: function(forward) {
-                return rows.length === 0 ? null : rows[forward ? 0 : rows.length - 1]
-            }
-        }
+    // Stops in Tab's order: rows 25 high at the given tops, each with its
+    // comment 58 pixels above it.
+    function stops(tops) {
+        return tops.map(function(top, k) { return { row: k, top: top, height: 25 } })
     }
 
     function test_firstInSight_data() {
@@ -189,7 +123,7 @@ TestCase {
     }
 
     function test_firstInSight(data) {
-        var found = Rows.firstInSight(focusChain(data.tops), data.forward, function(item) {
+        var found = Rows.firstInSight(stops(data.tops), data.forward, function(item) {
             return Rows.inSight(item.top, item.top + item.height, 58, data.from, data.to)
         })
         compare(found === null ? -1 : found.row, data.row)

@@ -3,8 +3,10 @@
 
 #include "infopages.h"
 #include "mainwindow.h"
+#include "parameterlistmodel.h"
 #include "parameterspage.h"
 #include "ui_mainwindow.h"
+#include "viewbridge.h"
 #include "window.h"
 
 // Lets tests read and set the state of the window and its pages by the
@@ -20,10 +22,11 @@ public:
     Ui::MainWindow *ui() const { return w.ui; }
     Window *selectorPanel() const { return w.selectorPanel; }
     QWebEngineView *webView() const { return w.webView; }
-    DataObject *valuesModel1() const { return view(0).valuesModel; }
-    DataObject *valuesModel2() const { return view(1).valuesModel; }
-    DataObject *flagsModel1() const { return view(0).flagsModel; }
-    DataObject *flagsModel2() const { return view(1).flagsModel; }
+    // The records a view's page shows, view 0 being the first tab.
+    ParameterListModel *records(int index) const
+    {
+        return w.parametersPage->bridges[index]->records();
+    }
 
     int &centralWidth() { return w.centralWidth; }
     int &centralHeight() { return w.centralHeight; }

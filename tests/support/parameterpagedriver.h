@@ -1,6 +1,7 @@
 #ifndef PARAMETERPAGEDRIVER_H
 #define PARAMETERPAGEDRIVER_H
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QLayout>
@@ -9,6 +10,7 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +23,10 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 #include "windowdriver.h"
+
+// The parts of a parameter view's rows: the names column has a comment and a
+// head row per record (rows 2k and 2k + 1), fields and boxes one per record.
+enum PagePart { NameRows, FieldRows, BoxRows };
 
 // Drives the machine-parameters page of a real window as a user does: the
 // board by the board button and the selector panel, the page by its side
@@ -65,35 +71,107 @@ public:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
     }
 
-    // The list view inside column "myQmlA", "myQmlB" or "myQmlC".
-    QQuickItem *list(int number, const char *column) const
+    // The list of a view's records: one row per record.
+    QQuickItem *list(int number) const
     {
         QQuickItem *root = view(number)->rootObject();
-        auto *columnItem = root ? root->findChild<QQuickItem *>(column) : nullptr;
-        if (!columnItem || columnItem->childItems().isEmpty())
-            return nullptr;
-        return columnItem->childItems().first();
+        return root ? root->property("recordList").value<QQuickItem *>() : nullptr;
     }
 
-    int count(int number, const char *column) const
+    // What the view's records give the page for a role, one entry per
+    // record that has one; a switch as "true" or "false".
+    QStringList shown(int number, const char *role) const
     {
-        QQuickItem *listView = list(number, column);
-        return listView ? listView->property("count").toInt() : -1;
+        QStringList entries;
+        if (const QAbstractItemModel *model = records(number)) {
+            const int key = model->roleNames().key(role);
+            for (int k = 0; k < model->rowCount(); ++k) {
+                const QVariant entry = model->data(model->index(k, 0), key);
+                if (entry.isValid())
+                    entries << entry.toString();
+            }
+        }
+        return entries;
     }
 
-    // The delegate of a row, once the list has created it.
-    QQuickItem *row(int number, const char *column, int index) const
+    // The model the view's list shows.
+    const QAbstractItemModel *records(int number) const
     {
-        QQuickItem *listView = list(number, column);
-        QQuickItem *item = nullptr;
-        if (!listView)
+        QQuickItem *listView = list(number);
+        return listView ? qobject_cast<const QAbstractItemModel *>(
+                                  listView->property("model").value<QObject *>())
+                        : nullptr;
+    }
+
+    // How many rows of the part the view shows.
+    int count(int number, PagePart part) const
+    {
+        const QAbstractItemModel *model = records(number);
+        if (!model)
+            return list(number) ? 0 : -1;
+        int rows = 0;
+        for (int k = 0; k < model->rowCount(); ++k) {
+            const QModelIndex index = model->index(k, 0);
+            const auto has = [&](const char *role) {
+                return model->data(index, model->roleNames().key(role)).isValid();
+            };
+            if (part == NameRows)
+                rows += 1 + has("head");
+            else if (part == FieldRows)
+                rows += has("value");
+            else
+                ++rows;
+        }
+        return rows;
+    }
+
+    // Scrolls the view's page so that the stretch from top lies in sight,
+    // once the scroll area has taken the page's height.
+    void scrollTo(int number, qreal top, qreal height) const
+    {
+        QScrollArea *area = scrollArea(number);
+        const int needed = qRound(top + height) - area->viewport()->height();
+        (void)QTest::qWaitFor([&] { return area->verticalScrollBar()->maximum() >= needed; }, 2000);
+        area->ensureVisible(0, area->widget()->layout()->contentsMargins().top()
+                                   + qRound(top + height / 2),
+                            0, qRound(height / 2) + 10);
+    }
+
+    // The delegate of a record, once the list has made it: records out of
+    // sight are scrolled to first, as the user would, unless inSightOnly.
+    QQuickItem *record(int number, int index, bool inSightOnly = false) const
+    {
+        QQuickItem *listView = list(number);
+        if (!listView || index < 0 || index >= listView->property("count").toInt())
             return nullptr;
-        const bool created = QTest::qWaitFor([&] {
+        const auto made = [&] {
+            QQuickItem *item = nullptr;
             QMetaObject::invokeMethod(listView, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
                                       Q_ARG(int, index));
-            return item != nullptr;
-        });
-        return created ? item : nullptr;
+            return item;
+        };
+        if (inSightOnly)
+            return made();
+        if (!made()) {
+            const qreal top = view(number)->rootObject()->property("columnsTop").toReal()
+                              + 120 * index;
+            scrollTo(number, top, 120);
+        }
+        QQuickItem *item = nullptr;
+        return QTest::qWaitFor([&] { return (item = made()) != nullptr; }) ? item : nullptr;
+    }
+
+    // A row of the part: a comment or head row, a field or a box; with
+    // inSightOnly only one the view has made where it is scrolled to.
+    QQuickItem *row(int number, PagePart part, int index, bool inSightOnly = false) const
+    {
+        QQuickItem *item = record(number, part == NameRows ? index / 2 : index, inSightOnly);
+        if (!item)
+            return nullptr;
+        const char *name = part == BoxRows ? "box" : part == FieldRows ? "field"
+                         : index % 2 ? "headRow" : "commentRow";
+        QQuickItem *shown = item->property(name).value<QQuickItem *>();
+        return shown && (shown->isVisible() || part == BoxRows) ? shown : nullptr;
     }
 
     // Where the item lies in the view it is drawn in.
@@ -102,8 +180,13 @@ public:
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
 
+    // A row out of sight is scrolled to first, as the user would.
     void click(int number, QQuickItem *item)
     {
+        const QRectF shown = sceneRect(item);
+        if (shown.top() < 0 || shown.bottom() > view(number)->height())
+            scrollTo(number, item->mapToItem(view(number)->rootObject(), QPointF(0, 0)).y(),
+                     item->height());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(view(number)->quickWindow(), Qt::LeftButton, {}, centre.toPoint());
     }
@@ -118,7 +201,7 @@ public:
     // Clicks the record's text field, types text and finishes with Enter.
     bool type(int number, int record, const QString &text)
     {
-        QQuickItem *field = row(number, "myQmlB", record);
+        QQuickItem *field = row(number, FieldRows, record);
         if (!field)
             return false;
         click(number, field);
@@ -133,7 +216,7 @@ public:
     // Ctrl+V (no Enter).
     bool paste(int number, int record, const QString &text)
     {
-        QQuickItem *field = row(number, "myQmlB", record);
+        QQuickItem *field = row(number, FieldRows, record);
         if (!field)
             return false;
         QGuiApplication::clipboard()->setText(text);
@@ -173,7 +256,7 @@ public:
 
     bool tick(int number, int record)
     {
-        QQuickItem *box = row(number, "myQmlC", record);
+        QQuickItem *box = row(number, BoxRows, record);
         if (!box)
             return false;
         click(number, box);
@@ -182,7 +265,7 @@ public:
 
     bool checked(int number, int record) const
     {
-        QQuickItem *box = row(number, "myQmlC", record);
+        QQuickItem *box = row(number, BoxRows, record);
         return box && box->property("checked").toBool();
     }
 
