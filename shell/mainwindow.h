@@ -14,8 +14,9 @@
 //  - shell/  this window, Navigation, WindowGeometry, SideBarLooks, the
 //            selector panel (Window) and the forms;
 //  - pages/  ParametersPage and its units (edit state per view in the core,
-//            ViewBridge, the only code naming the declarative page's objects,
-//            the scroller, the focus rule, export, file opening, search bar),
+//            ParameterListModel, a view's records, and ViewBridge, the only
+//            code that knows the declarative page; the scroller, the focus
+//            rule, export, file opening, search bar),
 //            InfoPages, ProblemCases, WebLinks;
 //  - ui/     what every page uses: PageContext (what a page reads from the
 //            window), the prompt seam, style sheets, the confined web page,
