@@ -14,6 +14,12 @@ QString entry(const QStringList &list, int i)
     return i < list.size() ? list.at(i) : QString();
 }
 
+// The template marks a record that can be switched off with "true".
+bool switchable(const QStringList &flags, int k)
+{
+    return entry(flags, k) == QLatin1String("true");
+}
+
 bool switchedOn(const QString &head)
 {
     return !head.isNull() && !EditState::isCommentedOut(head);
@@ -54,7 +60,7 @@ QVariant ParameterListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || k >= rowCount())
         return QVariant();
     const bool hasValue = k < state.values.size();
-    const bool switchable = entry(state.flags, k) == QLatin1String("true");
+    const bool switchable = ::switchable(state.flags, k);
     const QString head = entry(state.texts, 2 * k + 1);
     const bool valueChanged = hasValue && k < state.templateValues.size()
                               && state.values.at(k) != state.templateValues.at(k);
@@ -93,10 +99,9 @@ QVariant ParameterListModel::data(const QModelIndex &index, int role) const
 int ParameterListModel::tabStop(int record, bool box, bool forward) const
 {
     const int fields = qMin(state.values.size(), rowCount());
-    const auto switchable = [this](int k) { return entry(state.flags, k) == QLatin1String("true"); };
     const auto nextBox = [&](int from, int step) {
         for (int k = from; k >= 0 && k < rowCount(); k += step) {
-            if (switchable(k))
+            if (switchable(state.flags, k))
                 return 2 * k + 1;
         }
         return -1;
